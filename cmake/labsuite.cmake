@@ -1,0 +1,11 @@
+# labsuite_library(name GLOB patterns... LINK deps...)
+# A static library of the sources the patterns find; no target while a folder is still empty.
+function(labsuite_library name)
+  cmake_parse_arguments(LIB "" "" "GLOB;LINK;PRIVATE_LINK;EXTRA" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LIB_GLOB})
+  list(APPEND sources ${LIB_EXTRA})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${LIB_LINK} PRIVATE ${LIB_PRIVATE_LINK})
+  endif()
+endfunction()

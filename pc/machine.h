@@ -1,0 +1,113 @@
+#pragma once
+// The virtual PC: real-mode memory, I/O ports, software interrupts, the
+// interrupt flag, the clock, keyboard and speaker, and program exit.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "pc/clock.h"
+#include "pc/host_io.h"
+#include "pc/keyboard.h"
+#include "pc/machine_config.h"
+#include "pc/registers.h"
+#include "pc/speaker.h"
+
+namespace pc {
+
+class VideoSystem;
+class Dos;
+
+class Machine {
+ public:
+  static constexpr std::uint32_t kMemorySize = 0x100000;
+
+  explicit Machine(MachineConfig config = {});
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  const MachineConfig& config() const { return config_; }
+
+  // --- Memory. A0000h..BFFFFh belong to the display adapters; C0000h.. is ROM.
+  static constexpr std::uint32_t linear(std::uint16_t segment, std::uint16_t offset) {
+    return ((static_cast<std::uint32_t>(segment) << 4) + offset) & (kMemorySize - 1);
+  }
+  std::uint8_t read8(std::uint16_t segment, std::uint16_t offset) {
+    return read_linear(linear(segment, offset));
+  }
+  void write8(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    write_linear(linear(segment, offset), value);
+  }
+  // Little-endian words; the offset of the second byte wraps within the segment.
+  std::uint16_t read16(std::uint16_t segment, std::uint16_t offset);
+  void write16(std::uint16_t segment, std::uint16_t offset, std::uint16_t value);
+  std::uint8_t read_linear(std::uint32_t address);
+  void write_linear(std::uint32_t address, std::uint8_t value);
+  // Power-on contents of ROM (writes by programs to ROM are ignored).
+  void load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes);
+
+  // --- I/O ports.
+  std::uint8_t in8(std::uint16_t port);
+  void out8(std::uint16_t port, std::uint8_t value);
+  // A word out: the low byte to `port`, the high byte to `port + 1`.
+  void out16(std::uint16_t port, std::uint16_t value);
+
+  // --- Software interrupts: 10h video, 11h equipment, 16h keyboard, 21h DOS.
+  void interrupt(std::uint8_t number, Regs& regs);
+  void cli() { interrupts_enabled_ = false; }
+  void sti() { interrupts_enabled_ = true; }
+  bool interrupts_enabled() const { return interrupts_enabled_; }
+
+  // --- Time. Waits advance the virtual clock; the frontend paces them.
+  VirtualClock& clock() { return clock_; }
+  const VirtualClock& clock() const { return clock_; }
+  void delay(std::uint32_t milliseconds);
+  // A tight counting loop of `iterations` steps.
+  void busy_wait(std::uint32_t iterations);
+
+  // --- Keyboard: the BIOS buffer, refilled by the frontend when it runs dry.
+  Keyboard& keyboard() { return keyboard_; }
+  KeyPress read_key();
+  std::optional<KeyPress> peek_key();
+
+  Speaker& speaker() { return speaker_; }
+  const Speaker& speaker() const { return speaker_; }
+  VideoSystem& video() { return *video_; }
+  const VideoSystem& video() const { return *video_; }
+  Dos& dos() { return *dos_; }
+
+  // The frontend's side. Without one, a key wait ends the program with code 3.
+  void set_host(HostIo* host);
+  HostIo& host() { return *host_; }
+  // Every byte DOS has printed so far (code page 866).
+  const std::string& console_output() const { return console_; }
+  void console_out(std::uint8_t ch);
+
+  // Ends the program: unwinds to the frontend, which returns the code.
+  [[noreturn]] void exit(int code);
+
+ private:
+  bool is_rom(std::uint32_t address) const { return address >= 0xC0000; }
+  void power_on();
+  void equipment_interrupt(Regs& regs);
+  void keyboard_interrupt(Regs& regs);
+
+  MachineConfig config_;
+  std::vector<std::uint8_t> memory_;
+  bool interrupts_enabled_ = true;
+  VirtualClock clock_;
+  Keyboard keyboard_;
+  Speaker speaker_;
+  std::unique_ptr<VideoSystem> video_;
+  std::unique_ptr<Dos> dos_;
+  std::unique_ptr<HostIo> standalone_host_;
+  HostIo* host_ = nullptr;
+  std::string console_;
+};
+
+}  // namespace pc
