@@ -34,13 +34,14 @@ constexpr std::array<char32_t, 128> kHighGlyphs = {
 char32_t cp866_to_unicode(std::uint8_t code) {
   if (code < 0x20) return kLowGlyphs[code];
   if (code < 0x7F) return code;
-  if (code == 0x7F) return U'\u2302';
+  if (code == 0x7F) return U'\u2302';  // ⌂
   return kHighGlyphs[code - 0x80];
 }
 
 std::optional<std::uint8_t> unicode_to_cp866(char32_t ch) {
-  if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
-  if (ch == 0) return 0;
+  // ASCII, controls included, is itself; the screen glyphs of 01h..1Fh and 7Fh
+  // also lead back to their codes.
+  if (ch < 0x80) return static_cast<std::uint8_t>(ch);
   for (int code = 1; code < 256; ++code) {
     if (code >= 0x20 && code < 0x7F) continue;
     if (cp866_to_unicode(static_cast<std::uint8_t>(code)) == ch) {

@@ -16,6 +16,7 @@ namespace pc {
 char32_t cp866_to_unicode(std::uint8_t code);
 
 // The code page 866 byte of a Unicode character, if the code page has one.
+// ASCII controls (line breaks, tabs) stay themselves.
 std::optional<std::uint8_t> unicode_to_cp866(char32_t ch);
 
 // UTF-8 text to code page 866 bytes. Characters without a code become '?'.

@@ -28,8 +28,12 @@ struct KeyScriptError {
 struct KeyScript {
   std::vector<KeyScriptItem> items;
 };
-// Parses a key script (UTF-8; characters become code page 866 keys).
+// Parses a key script (UTF-8; characters become code page 866 keys). A
+// backslash takes the next character literally (\<, \{, \\).
 std::variant<KeyScript, KeyScriptError> parse_key_script(std::string_view text);
+// Whether NAME is usable as a snapshot's file name: letters, digits, '_', '-'
+// and '.', not starting with '.', at most 64 characters.
+bool valid_snapshot_name(std::string_view name);
 
 // --- Options shared by every program, given before the program's own arguments.
 struct Options {
@@ -67,6 +71,9 @@ struct ProgramInfo {
   std::string name;     // as on the command line
   std::string title;    // for the window's title bar
   std::string usage;    // the program's own arguments, for --help ("" when none)
+  // Keys played when the program runs headless without --keys (a tour of its
+  // screens); the text of every snapshot the tour takes is printed as well.
+  std::string tour_keys;
 };
 
 // The whole main(): parses the options, runs the program in a window or

@@ -1,0 +1,69 @@
+#include <iostream>
+
+#include "pc/frontend/frontend.h"
+#include "pc/frontend/headless_host.h"
+#include "pc/frontend/window.h"
+
+namespace pc::frontend {
+namespace {
+
+constexpr int kUsageExit = 2;
+
+void print_tour_snapshot(const std::string& name, const Snapshot& shot) {
+  std::cout << "=== " << name << " ===\n";
+  if (shot.text.empty()) {
+    std::cout << "(graphics screen " << shot.image.width << "x" << shot.image.height << ")\n";
+  }
+  for (const auto& line : shot.text) {
+    const auto end = line.find_last_not_of(' ');
+    std::cout << (end == std::string::npos ? std::string() : line.substr(0, end + 1)) << '\n';
+  }
+  std::cout.flush();
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv, const ProgramInfo& info, const Program& program) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = parse_options(args);
+  if (const auto* error = std::get_if<OptionsError>(&parsed)) {
+    std::cerr << info.name << ": " << error->message << "\nTry '" << info.name << " --help'.\n";
+    return kUsageExit;
+  }
+  Options options = std::get<Options>(std::move(parsed));
+  if (options.help) {
+    std::cout << options_help(info.name, info.usage);
+    return 0;
+  }
+
+  std::optional<std::string> no_window;
+  if (!options.headless) no_window = window_unavailable_reason();
+  const bool headless = options.headless || no_window.has_value();
+  const bool tour = headless && !options.keys && !info.tour_keys.empty();
+  const std::string keys_text = options.keys.value_or(tour ? info.tour_keys : "");
+
+  auto keys = parse_key_script(keys_text);
+  if (const auto* error = std::get_if<KeyScriptError>(&keys)) {
+    std::cerr << info.name << ": key script, at position " << error->position + 1 << ": "
+              << error->message << "\n";
+    return kUsageExit;
+  }
+  if (!headless) return run_window(options, info, std::get<KeyScript>(std::move(keys)), program);
+  if (no_window) std::cerr << *no_window << "; running headless.\n";
+
+  Machine machine(options.machine);
+  HeadlessSession session(machine, options.program_args, options.snapshots);
+  if (tour) session.on_snapshot = print_tour_snapshot;
+  auto messages = [](std::string_view text) { std::cerr << text << std::flush; };
+  HeadlessHost host(
+      std::get<KeyScript>(std::move(keys)), session,
+      [](std::string_view text) { std::cout << text; }, messages);
+  machine.set_host(&host);
+  const int code = run_to_exit(machine, session, program, messages);
+  host.take_pending_snapshots();
+  machine.set_host(nullptr);
+  std::cout.flush();
+  return code;
+}
+
+}  // namespace pc::frontend

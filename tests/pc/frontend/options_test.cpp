@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "pc/frontend/frontend.h"
+
+namespace {
+
+using pc::frontend::Options;
+using pc::frontend::OptionsError;
+
+TEST(Options, VirtualPcOptionsComeBeforeTheProgramsOwn) {
+  auto result = pc::frontend::parse_options(
+      {"--adapter", "ega-mono", "--headless", "--keys=ab", "--snapshots", "out", "--scale", "3",
+       "--mono-beside", "script.lua", "--adapter", "x"});
+  ASSERT_TRUE(std::holds_alternative<Options>(result));
+  const auto& options = std::get<Options>(result);
+  EXPECT_EQ(options.machine.adapter, pc::Adapter::ega_mono);
+  EXPECT_TRUE(options.machine.mono_beside);
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.keys, "ab");
+  EXPECT_EQ(options.snapshots, "out");
+  EXPECT_EQ(options.scale, 3);
+  EXPECT_EQ(options.program_args, (std::vector<std::string>{"script.lua", "--adapter", "x"}));
+}
+
+TEST(Options, KeyScriptFromAFile) {
+  const auto path = std::filesystem::temp_directory_path() / "options_test_keys.txt";
+  std::ofstream(path) << "<Enter>{snap a}";
+  auto result = pc::frontend::parse_options({"--keys", "@" + path.string()});
+  std::filesystem::remove(path);
+  ASSERT_TRUE(std::holds_alternative<Options>(result));
+  EXPECT_EQ(std::get<Options>(result).keys, "<Enter>{snap a}");
+}
+
+TEST(Options, BadOptionsAreRefusedWithAMessage) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--adapter", "svga"}, {"--adapter"}, {"--scale", "0"},
+        {"--scale", "2x"}, {"--keys", "@/nonexistent/keys"}, {"--bogus"}, {"--snapshots="}}) {
+    auto result = pc::frontend::parse_options(args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args[0];
+    EXPECT_FALSE(std::get<OptionsError>(result).message.empty());
+  }
+}
+
+TEST(Options, HelpListsEveryOption) {
+  const std::string help = pc::frontend::options_help("tez5", "");
+  for (const char* option : {"--adapter", "--headless", "--keys", "--snapshots", "--scale",
+                             "--mute", "--help", "ega-mono-hercules", "{snap NAME}"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
