@@ -94,6 +94,12 @@ std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& pos) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     ch = (ch << 6) | (next & 0x3F);
   }
+  // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8;
+  // letting them through would give one character two spellings.
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (ch < kSmallest[extra] || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) {
+    return std::nullopt;
+  }
   pos += extra + 1;
   return ch;
 }
