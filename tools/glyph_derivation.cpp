@@ -22,7 +22,8 @@ std::vector<std::uint8_t> resample(std::span<const std::uint8_t> src, int dst_he
     const int span_dst = d1 - d0;
     const int span_src = s1 - s0;
     for (int row = d0; row <= d1; ++row) {
-      const int from = span_dst == 0 ? s0 : s0 + (2 * (row - d0) * span_src + span_dst) / (2 * span_dst);
+      const int from =
+          span_dst == 0 ? s0 : s0 + (2 * (row - d0) * span_src + span_dst) / (2 * span_dst);
       dst[static_cast<std::size_t>(row)] = src[static_cast<std::size_t>(from)];
     }
   }

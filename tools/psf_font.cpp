@@ -117,8 +117,8 @@ std::unordered_map<char32_t, std::uint32_t> parse_psf2_table(const std::string& 
       }
       const auto ch = pc::decode_utf8(text, at);
       if (!ch) {
-        throw FontError(path, "malformed UTF-8 in the Unicode table at glyph " +
-                                  std::to_string(glyph));
+        throw FontError(path,
+                        "malformed UTF-8 in the Unicode table at glyph " + std::to_string(glyph));
       }
       if (!in_sequence) add_mapping(glyph_of, *ch, glyph);
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "pc/cp866.h"
 #include "tools/font_error.h"
@@ -19,22 +20,33 @@ constexpr char32_t kSingleLine = U'─';
 constexpr char32_t kDoubleLine = U'═';
 
 // Shown as blank cells whatever the fonts draw for them.
-bool is_blank_code(std::uint8_t code) { return code == 0x00 || code == 0xFF; }
+bool is_blank_code(std::uint8_t code) {
+  return code == 0x00 || code == 0xFF;
+}
 
 // Box drawing and block elements: strokes that must meet the cell edges.
-bool is_frame_character(char32_t ch) { return ch >= 0x2500 && ch <= 0x259F; }
+bool is_frame_character(char32_t ch) {
+  return ch >= 0x2500 && ch <= 0x259F;
+}
 
 // Stand-ins, best first, for characters that some console fonts draw under a
 // neighbouring code point.
 std::vector<char32_t> look_alikes(char32_t ch) {
   switch (ch) {
-    case U'►': return {U'▶', U'▸'};
-    case U'◄': return {U'◀', U'◂'};
-    case U'∙': return {U'·', U'•'};
-    case U'·': return {U'∙', U'•'};
-    case U'•': return {U'∙', U'●'};
-    case U'▬': return {U'■'};
-    default: return {};
+    case U'►':
+      return {U'▶', U'▸'};
+    case U'◄':
+      return {U'◀', U'◂'};
+    case U'∙':
+      return {U'·', U'•'};
+    case U'·':
+      return {U'∙', U'•'};
+    case U'•':
+      return {U'∙', U'●'};
+    case U'▬':
+      return {U'■'};
+    default:
+      return {};
   }
 }
 
@@ -58,7 +70,8 @@ class TableBuilder {
       : fonts_(fonts), report_(report) {
     for (std::size_t size = 0; size < fonts_.size(); ++size) {
       assert(fonts_[size]->height() == kRomFontHeights[size]);
-      frame_rows_[size] = frame_rows(fonts_[size]->find(kSingleLine), fonts_[size]->find(kDoubleLine));
+      frame_rows_[size] =
+          frame_rows(fonts_[size]->find(kSingleLine), fonts_[size]->find(kDoubleLine));
     }
   }
 
@@ -107,15 +120,15 @@ class TableBuilder {
   // The size nearest in height that has ch; the taller one on a tie, as it
   // has more detail to give.
   std::optional<std::size_t> nearest_size_with(char32_t ch, std::size_t size) const {
+    // Smaller is better: distance in height first, then the taller font.
+    const auto cost = [&](std::size_t other) {
+      return std::pair(std::abs(kRomFontHeights[other] - kRomFontHeights[size]),
+                       -kRomFontHeights[other]);
+    };
     std::optional<std::size_t> best;
     for (std::size_t other = 0; other < fonts_.size(); ++other) {
       if (other == size || !fonts_[other]->has(ch)) continue;
-      const int distance = std::abs(kRomFontHeights[other] - kRomFontHeights[size]);
-      if (!best || distance < std::abs(kRomFontHeights[*best] - kRomFontHeights[size]) ||
-          (distance == std::abs(kRomFontHeights[*best] - kRomFontHeights[size]) &&
-           kRomFontHeights[other] > kRomFontHeights[*best])) {
-        best = other;
-      }
+      if (!best || cost(other) < cost(*best)) best = other;
     }
     return best;
   }

@@ -24,8 +24,8 @@ void print_derived(const font_gen::BuildReport& report) {
   for (const auto& glyph : report.derived) {
     std::string ch;
     pc::append_utf8(ch, glyph.ch);
-    std::fprintf(stderr, "rom_font_gen: note: 8x%d glyph %02Xh %s taken from 8x%d\n",
-                 glyph.height, glyph.code, ch.c_str(), glyph.from_height);
+    std::fprintf(stderr, "rom_font_gen: note: 8x%d glyph %02Xh %s taken from 8x%d\n", glyph.height,
+                 glyph.code, ch.c_str(), glyph.from_height);
   }
 }
 

@@ -23,7 +23,8 @@ void write_table(std::ostream& out, std::size_t size, const std::vector<std::uin
     out << "    ";
     for (int row = 0; row < height; ++row) {
       char byte[8];
-      std::snprintf(byte, sizeof byte, "0x%02X,", glyphs[static_cast<std::size_t>(code * height + row)]);
+      std::snprintf(byte, sizeof byte, "0x%02X,",
+                    glyphs[static_cast<std::size_t>(code * height + row)]);
       out << byte;
     }
     char comment[16];

@@ -1,5 +1,6 @@
 #include "pc/rom_fonts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,8 @@ struct FontTable {
   std::span<const std::uint8_t> glyphs;
 
   std::span<const std::uint8_t> glyph(std::uint8_t code) const {
-    return glyphs.subspan(static_cast<std::size_t>(code) * height, static_cast<std::size_t>(height));
+    return glyphs.subspan(static_cast<std::size_t>(code) * height,
+                          static_cast<std::size_t>(height));
   }
 };
 
@@ -49,9 +51,9 @@ constexpr std::uint8_t kDoubleVertical = 0xBA;    // ║
 TEST(RomFonts, DrawnCharactersHaveInk) {
   // Letters, the screen glyphs of the low codes, frames (╕ is taken from
   // another size in the 8x14 font) and ► (no console font has it: a stand-in).
-  const std::uint8_t codes[] = {'A', 0x86 /* Ж */, 0xEF /* я */, 0x18 /* ↑ */, 0x19 /* ↓ */,
-                                0x7F /* ⌂ */, 0x10 /* ► */, 0xB8 /* ╕ */, kDoubleHorizontal,
-                                kSingleVertical, 0xDB /* █ */, 0xFC /* № */};
+  const std::uint8_t codes[] = {
+      'A',          0x86 /* Ж */, 0xEF /* я */,      0x18 /* ↑ */,    0x19 /* ↓ */, 0x7F /* ⌂ */,
+      0x10 /* ► */, 0xB8 /* ╕ */, kDoubleHorizontal, kSingleVertical, 0xDB /* █ */, 0xFC /* № */};
   for (const FontTable& table : all_tables()) {
     for (const std::uint8_t code : codes) {
       EXPECT_FALSE(blank(table.glyph(code))) << "8x" << table.height << " code " << int{code};
@@ -71,7 +73,8 @@ TEST(RomFonts, FrameLinesReachTheCellEdges) {
   for (const FontTable& table : all_tables()) {
     const auto horizontal = table.glyph(kDoubleHorizontal);
     EXPECT_FALSE(rows_at_edge(horizontal, 0x80).empty()) << "8x" << table.height;
-    EXPECT_EQ(rows_at_edge(horizontal, 0x80), rows_at_edge(horizontal, 0x01)) << "8x" << table.height;
+    EXPECT_EQ(rows_at_edge(horizontal, 0x80), rows_at_edge(horizontal, 0x01))
+        << "8x" << table.height;
     const auto vertical = table.glyph(kSingleVertical);
     EXPECT_NE(vertical.front(), 0) << "8x" << table.height;
     EXPECT_EQ(vertical.front(), vertical.back()) << "8x" << table.height;
@@ -84,7 +87,8 @@ TEST(RomFonts, FrameLinesReachTheCellEdges) {
 TEST(RomFonts, BoxDrawingGlyphsJoinTheirNeighbours) {
   for (const FontTable& table : all_tables()) {
     const std::vector<std::vector<int>> line_rows = {
-        {}, rows_at_edge(table.glyph(kSingleHorizontal), 0x80),
+        {},
+        rows_at_edge(table.glyph(kSingleHorizontal), 0x80),
         rows_at_edge(table.glyph(kDoubleHorizontal), 0x80)};
     const std::uint8_t line_columns =
         table.glyph(kSingleVertical).front() | table.glyph(kDoubleVertical).front();
@@ -92,12 +96,12 @@ TEST(RomFonts, BoxDrawingGlyphsJoinTheirNeighbours) {
       const auto glyph = table.glyph(static_cast<std::uint8_t>(code));
       const auto where = "8x" + std::to_string(table.height) + " code " + std::to_string(code);
       for (const std::uint8_t edge : {0x80, 0x01}) {
-        EXPECT_NE(std::find(line_rows.begin(), line_rows.end(), rows_at_edge(glyph, edge)),
-                  line_rows.end())
-            << where;
+        EXPECT_THAT(line_rows, ::testing::Contains(rows_at_edge(glyph, edge))) << where;
       }
       for (const std::uint8_t row : {glyph.front(), glyph.back()}) {
-        if (row != 0) EXPECT_NE(row & line_columns, 0) << where;
+        if (row != 0) {
+          EXPECT_NE(row & line_columns, 0) << where;
+        }
       }
     }
   }
@@ -124,7 +128,8 @@ class RomFontGenInput : public ::testing::Test {
   std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const auto path = dir_ / name;
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
 
@@ -168,7 +173,8 @@ std::vector<std::uint8_t> psf1(std::uint8_t mode, std::uint8_t height, std::size
 std::vector<std::uint8_t> psf2_header(std::uint32_t width, std::uint32_t height) {
   std::vector<std::uint8_t> bytes = {0x72, 0xB5, 0x4A, 0x86};
   for (const std::uint32_t field : {0u, 32u, 1u, 256u, height, height, width}) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(field >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<std::uint8_t>(field >> shift));
   }
   return bytes;
 }
