@@ -1,0 +1,4 @@
+#pragma once
+// The chart engine: what other folders include.
+
+#include "chart/engine.h"

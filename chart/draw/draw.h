@@ -1,0 +1,6 @@
+#pragma once
+// chart/draw: point records, line patterns, lines, boxes and fills, polygons,
+// world window.
+
+#include "chart/draw/line_patterns.h"
+#include "chart/draw/point_records.h"

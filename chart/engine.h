@@ -1,0 +1,57 @@
+#pragma once
+// The chart engine: one object holds all engine-wide state and refers to the
+// virtual PC it draws on and the host runtime that calls it.
+//
+// Each family of the engine keeps its state in a struct of its own header and
+// appears here as one member; its host-callable functions are registered from
+// its own file by a registrar that register_engine_functions calls. A family
+// added later adds one include and one member here, and one line to
+// chart/function_registry.cpp.
+
+#include <string_view>
+#include <vector>
+
+#include "chart/draw/draw.h"
+#include "chart/host/host.h"
+#include "chart/model/model.h"
+#include "pc/pc.h"
+
+namespace chart {
+
+class Engine {
+ public:
+  Engine(pc::Machine& machine, host::Runtime& runtime);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  pc::Machine& machine() { return machine_; }
+  host::Runtime& runtime() { return runtime_; }
+  FunctionTable& functions() { return functions_; }
+  const FunctionTable& functions() const { return functions_; }
+
+  // Runs a host-callable function in a call frame of its own, above any frame
+  // of a call in progress, and returns the frame after the call: its result
+  // and the arguments as the call left them (integers stored into by-reference
+  // arguments). A program exit unwinds through here with the frame removed.
+  host::Frame call(const HostFunctionEntry& function, std::vector<host::Argument> args);
+  // The same by name (the first 10 characters count); an unknown name is a
+  // bug of the caller and throws std::out_of_range.
+  host::Frame call(std::string_view name, std::vector<host::Argument> args = {});
+
+  // --- Engine-wide state, one member per family.
+  ErrorState errors;                 // chart/host: the error callback and the last error
+  InterruptGateState interrupt_gate;  // chart/host: the pending data segment
+  ModelState model;                  // chart/model: ChartState and the record pointers
+  PointRecordState points;           // chart/draw: the current point and coordinate routine
+  LinePatterns line_patterns;        // chart/draw: the pattern table and the current word
+
+ private:
+  pc::Machine& machine_;
+  host::Runtime& runtime_;
+  FunctionTable functions_;
+};
+
+// Registers every family's host-callable functions.
+void register_engine_functions(FunctionTable& table);
+
+}  // namespace chart

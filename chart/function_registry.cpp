@@ -1,0 +1,11 @@
+// The one list of every family's registrar of host-callable functions.
+#include "chart/engine.h"
+
+namespace chart {
+
+void register_engine_functions(FunctionTable& table) {
+  register_error_functions(table);
+  register_line_pattern_functions(table);
+}
+
+}  // namespace chart

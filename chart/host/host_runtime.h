@@ -1,0 +1,55 @@
+#pragma once
+// The host script runtime, as the chart engine sees it: call frames with the
+// arguments and result of each call, the memory manager, and script procedures
+// run by name. A script binding (script/) fills the frames from its own values;
+// tests fill them directly.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "chart/host/host_memory.h"
+#include "chart/host/host_value.h"
+
+namespace chart::host {
+
+// The arguments and the result of one call of an engine function.
+struct Frame {
+  std::vector<Argument> args;
+  Result result;
+};
+
+// Runs script procedures by name for the runtime. A procedure may call engine
+// functions, each in a frame of its own above the caller's.
+class ProcedureRunner {
+ public:
+  virtual ~ProcedureRunner() = default;
+  virtual void run_procedure(std::string_view name) = 0;
+};
+
+class Runtime {
+ public:
+  HostMemory& memory() { return memory_; }
+  const HostMemory& memory() const { return memory_; }
+
+  // --- Call frames: one per call, the innermost on top. A frame stays at its
+  // address while calls nest above it, so pointers into its values (strings
+  // handed out by host_param_str) stay valid for the whole call.
+  void push_frame(std::vector<Argument> args);
+  Frame pop_frame();
+  // The frame of the innermost call, or null outside every call.
+  Frame* current_frame() { return frames_.empty() ? nullptr : frames_.back().get(); }
+  std::size_t depth() const { return frames_.size(); }
+
+  // --- Script procedures. Without a runner a procedure is nothing to run.
+  void set_procedure_runner(ProcedureRunner* runner) { procedures_ = runner; }
+  void run_procedure(std::string_view name);
+
+ private:
+  HostMemory memory_;
+  std::vector<std::unique_ptr<Frame>> frames_;
+  ProcedureRunner* procedures_ = nullptr;
+};
+
+}  // namespace chart::host
