@@ -1,0 +1,168 @@
+#include "pc/ega_vga_card.h"
+
+#include "pc/display_colours.h"
+#include "pc/ega_vga_scan_out.h"
+#include "pc/retrace_timing.h"
+
+namespace pc {
+namespace {
+
+constexpr std::uint16_t kAttributePort = 0x3C0;
+constexpr std::uint16_t kAttributeReadPort = 0x3C1;
+constexpr std::uint16_t kMiscOutputPort = 0x3C2;  // read: input status 0
+constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
+constexpr std::uint16_t kSequencerDataPort = 0x3C5;
+constexpr std::uint16_t kDacMaskPort = 0x3C6;
+constexpr std::uint16_t kDacReadIndexPort = 0x3C7;
+constexpr std::uint16_t kDacWriteIndexPort = 0x3C8;
+constexpr std::uint16_t kDacDataPort = 0x3C9;
+constexpr std::uint16_t kMiscOutputReadPort = 0x3CC;  // VGA
+constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
+constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
+constexpr std::uint16_t kStatusOffset = 6;  // input status 1 at 3BAh or 3DAh
+
+}  // namespace
+
+EgaVgaCard::EgaVgaCard(EgaVgaDisplay display, const VirtualClock& clock)
+    : display_(display),
+      clock_(clock),
+      attributes_(is_vga_display(display)),
+      crtc_(Crtc::kMaxRegisters, is_vga_display(display) ? kCrtcVgaReadable : kCrtcEgaReadable),
+      misc_output_(is_mono_display(display) ? 0x02 : 0x03),
+      planes_(kPlaneSize, 0) {
+  derive_memory_access();
+}
+
+void EgaVgaCard::derive_memory_access() {
+  window_ = graphics_.misc().memory_map();
+  write_planes_ = sequencer_.write_planes();
+  odd_even_writes_ = !sequencer_.memory_mode().sequential();
+  odd_even_reads_ = graphics_.mode().odd_even();
+  read_plane_ = graphics_.read_plane();
+}
+
+std::optional<std::uint8_t> EgaVgaCard::read_memory(std::uint32_t address) {
+  std::uint32_t offset = address - window_.base;
+  if (offset >= window_.size) return std::nullopt;
+  int plane = read_plane_;
+  if (odd_even_reads_) {
+    // Address bit 0 picks the odd or even plane of the pair that read map select names.
+    plane = (read_plane_ & 2) | static_cast<int>(offset & 1);
+    offset &= ~1u;
+  }
+  latches_ = planes_[offset & (kPlaneSize - 1)];
+  return graphics_.read(latches_, plane);
+}
+
+void EgaVgaCard::write_memory(std::uint32_t address, std::uint8_t value) {
+  std::uint32_t offset = address - window_.base;
+  if (offset >= window_.size) return;
+  PlaneBytes planes = write_planes_;
+  if (odd_even_writes_) {
+    planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
+    offset &= ~1u;
+  }
+  PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
+  cell = (cell & ~planes) | (graphics_.write(latches_, value) & planes);
+}
+
+bool EgaVgaCard::claims_port(std::uint16_t port) const {
+  if (port >= 0x3C0 && port <= 0x3CF) return true;
+  const std::uint16_t base = crtc_base();
+  return port == base || port == base + 1 || port == base + kStatusOffset;
+}
+
+std::uint8_t EgaVgaCard::input_status() {
+  attributes_.reset_flip_flop();
+  const RetraceTiming& timing = vga() ? kVgaDisplayTiming : kColourDisplayTiming;
+  const std::uint64_t now = clock_.now_ns();
+  const bool vertical = timing.vertical_retrace(now);
+  std::uint8_t status = 0;
+  if (vertical || timing.horizontal_blank(now)) status |= 0x01;  // display disabled
+  if (vertical) status |= 0x08;
+  return status;
+}
+
+std::uint8_t EgaVgaCard::read_port(std::uint16_t port) {
+  const std::uint16_t base = crtc_base();
+  if (port == base + kStatusOffset) return input_status();
+  if (port == base + 1) return crtc_.read_data();
+  // The EGA's other registers are write-only; the bus floats high.
+  const bool readable = vga();
+  switch (port) {
+    case kAttributePort: return readable ? attributes_.read_index() : 0xFF;
+    case kAttributeReadPort: return readable ? attributes_.read_data() : 0xFF;
+    case kMiscOutputPort: return 0x00;  // input status 0: no interrupt pending
+    case kSequencerIndexPort: return readable ? sequencer_.index() : 0xFF;
+    case kSequencerDataPort: return readable ? sequencer_.read_data() : 0xFF;
+    case kDacMaskPort: return readable ? dac_.pixel_mask() : 0xFF;
+    case kDacReadIndexPort: return readable ? dac_.state() : 0xFF;
+    case kDacWriteIndexPort: return readable ? dac_.write_index_value() : 0xFF;
+    case kDacDataPort: return readable ? dac_.read_data() : 0xFF;
+    case kMiscOutputReadPort: return readable ? misc_output_ : 0xFF;
+    case kGraphicsIndexPort: return readable ? graphics_.index() : 0xFF;
+    case kGraphicsDataPort: return readable ? graphics_.read_data() : 0xFF;
+    default: break;
+  }
+  if (port == base) return readable ? crtc_.index() : 0xFF;
+  return 0xFF;
+}
+
+void EgaVgaCard::write_port(std::uint16_t port, std::uint8_t value) {
+  const std::uint16_t base = crtc_base();
+  if (port == base) {
+    crtc_.write_index(value);
+    return;
+  }
+  if (port == base + 1) {
+    crtc_.write_data(value);
+    return;
+  }
+  switch (port) {
+    case kAttributePort:
+      attributes_.write(value);
+      break;
+    case kMiscOutputPort:
+      misc_output_ = value;
+      break;
+    case kSequencerIndexPort:
+      sequencer_.write_index(value);
+      break;
+    case kSequencerDataPort:
+      sequencer_.write_data(value);
+      derive_memory_access();
+      break;
+    case kGraphicsIndexPort:
+      graphics_.write_index(value);
+      break;
+    case kGraphicsDataPort:
+      graphics_.write_data(value);
+      derive_memory_access();
+      break;
+    default:
+      if (!vga()) break;
+      if (port == kDacMaskPort) dac_.write_pixel_mask(value);
+      if (port == kDacReadIndexPort) dac_.read_index(value);
+      if (port == kDacWriteIndexPort) dac_.write_index(value);
+      if (port == kDacDataPort) dac_.write_data(value);
+      break;
+  }
+}
+
+Rgb EgaVgaCard::display_colour(std::uint8_t value, int lines) const {
+  switch (display_) {
+    case EgaVgaDisplay::vga_colour: return dac_.rgb(value);
+    case EgaVgaDisplay::vga_mono: return grey_of(dac_.rgb(value));
+    case EgaVgaDisplay::ega_enhanced:
+      return lines > 300 ? ega_enhanced_colour(value) : ega_cga_colour(value);
+    case EgaVgaDisplay::ega_cga: return ega_cga_colour(value);
+    case EgaVgaDisplay::ega_mono: return ega_mono_colour(value);
+  }
+  return {};
+}
+
+Image EgaVgaCard::render() const { return render_ega_vga(*this); }
+
+std::optional<TextScreen> EgaVgaCard::text() const { return ega_vga_text(*this); }
+
+}  // namespace pc

@@ -1,0 +1,63 @@
+#include "pc/mda_card.h"
+
+#include "pc/monochrome_text.h"
+#include "pc/retrace_timing.h"
+
+namespace pc {
+namespace {
+
+constexpr std::uint16_t kCrtcIndexPort = 0x3B4;
+constexpr std::uint16_t kCrtcDataPort = 0x3B5;
+constexpr std::uint16_t kModePort = 0x3B8;
+constexpr std::uint16_t kStatusPort = 0x3BA;
+constexpr int kCrtcRegisters = 18;
+
+}  // namespace
+
+MdaCard::MdaCard(const VirtualClock& clock)
+    : clock_(clock), crtc_(kCrtcRegisters, kCrtc6845Readable), memory_(kMemorySize, 0) {}
+
+std::optional<std::uint8_t> MdaCard::read_memory(std::uint32_t address) {
+  const std::uint32_t offset = address - kBase;
+  if (offset >= kDecoded) return std::nullopt;
+  return memory_[offset & (kMemorySize - 1)];
+}
+
+void MdaCard::write_memory(std::uint32_t address, std::uint8_t value) {
+  const std::uint32_t offset = address - kBase;
+  if (offset < kDecoded) memory_[offset & (kMemorySize - 1)] = value;
+}
+
+bool MdaCard::claims_port(std::uint16_t port) const {
+  return port == kCrtcIndexPort || port == kCrtcDataPort || port == kModePort || port == kStatusPort;
+}
+
+std::uint8_t MdaCard::read_port(std::uint16_t port) {
+  if (port == kCrtcDataPort) return crtc_.read_data();
+  if (port == kStatusPort) {
+    // Bit 0 horizontal drive, bit 3 video; the bits above read as ones and never move.
+    const bool blank = kMonoDisplayTiming.horizontal_blank(clock_.now_ns());
+    return static_cast<std::uint8_t>(0xF0 | (blank ? 0x01 : 0x08));
+  }
+  return 0xFF;
+}
+
+void MdaCard::write_port(std::uint16_t port, std::uint8_t value) {
+  if (port == kCrtcIndexPort) crtc_.write_index(value);
+  if (port == kCrtcDataPort) crtc_.write_data(value);
+  if (port == kModePort) mode_.raw = value;
+}
+
+Image MdaCard::render() const {
+  Image image(kMonochromeTextWidth, kMonochromeTextHeight);
+  if (mode_.display_on()) {
+    render_monochrome_text({memory_, crtc_.start_address() * 2u, kMemorySize - 1}, mode_.blink(), image);
+  }
+  return image;
+}
+
+std::optional<TextScreen> MdaCard::text() const {
+  return monochrome_text_cells({memory_, crtc_.start_address() * 2u, kMemorySize - 1}, crtc_);
+}
+
+}  // namespace pc

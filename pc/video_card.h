@@ -1,0 +1,34 @@
+#pragma once
+// One display adapter on the bus: the part of A0000h..BFFFFh it decodes, the
+// ports it answers, and the picture its display shows.
+
+#include <cstdint>
+#include <optional>
+
+#include "pc/image.h"
+#include "pc/screen.h"
+
+namespace pc {
+
+class VideoCard {
+ public:
+  virtual ~VideoCard() = default;
+
+  // A read of a linear address in the video window; nothing when the card does
+  // not decode the address.
+  virtual std::optional<std::uint8_t> read_memory(std::uint32_t address) = 0;
+  // A write; ignored where the card does not decode the address.
+  virtual void write_memory(std::uint32_t address, std::uint8_t value) = 0;
+
+  virtual bool claims_port(std::uint16_t port) const = 0;
+  virtual std::uint8_t read_port(std::uint16_t port) = 0;
+  virtual void write_port(std::uint16_t port, std::uint8_t value) = 0;
+
+  // The display's picture at the mode's own resolution.
+  virtual Image render() const = 0;
+  // A text mode's cells, with the cursor as the card's CRT controller holds
+  // it; nothing in a graphics mode.
+  virtual std::optional<TextScreen> text() const = 0;
+};
+
+}  // namespace pc
