@@ -5,6 +5,7 @@
 #include "pc/ega_vga_modes.h"
 #include "pc/machine.h"
 #include "pc/mode_setup.h"
+#include "pc/video_system.h"
 
 namespace pc {
 namespace {
@@ -45,7 +46,7 @@ void program_crtc(Machine& machine, std::uint16_t port, const EgaVgaModeRegister
 
 void program_attributes(Machine& machine, std::uint16_t status_port, const EgaVgaModeRegisters& r,
                         bool vga) {
-  machine.in8(status_port);  // the flip-flop to the index
+  machine.video().read_port(status_port);  // the flip-flop to the index
   for (int index = 0; index < 16; ++index) {
     machine.out8(kAttributePort, static_cast<std::uint8_t>(index));
     machine.out8(kAttributePort, r.palette[index]);

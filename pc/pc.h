@@ -4,6 +4,7 @@
 #include "pc/bios_data_area.h"
 #include "pc/clock.h"
 #include "pc/cp866.h"
+#include "pc/display_colours.h"
 #include "pc/dos.h"
 #include "pc/host_io.h"
 #include "pc/image.h"

@@ -2,7 +2,8 @@
 // The video BIOS (INT 10h) of the configured adapters: the EGA/VGA ROM's
 // services where the machine has one, else the system BIOS's CGA and MDA
 // services. It reaches the cards only through their ports and video memory,
-// as ROM code does, and keeps the BIOS data area's video fields.
+// as ROM code does, and keeps the BIOS data area's video fields. Its own port
+// reads go straight to the cards: a BIOS call takes no virtual time.
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include "pc/ega_vga_modes.h"
 #include "pc/machine.h"
 #include "pc/video_bios.h"
+#include "pc/video_system.h"
 
 namespace pc {
 namespace {
@@ -26,17 +27,17 @@ bool two_hundred_line_mode(std::uint8_t mode) {
 }  // namespace
 
 void VideoBios::write_attribute_register(std::uint8_t index, std::uint8_t value) {
-  machine_.in8(static_cast<std::uint16_t>(ega_vga_crtc_port_ + 6));  // the flip-flop to the index
+  machine_.video().read_port(static_cast<std::uint16_t>(ega_vga_crtc_port_ + 6));  // the flip-flop to the index
   machine_.out8(kAttributePort, index);
   machine_.out8(kAttributePort, value);
   machine_.out8(kAttributePort, 0x20);  // the palette back to the display
 }
 
 std::uint8_t VideoBios::read_attribute_register(std::uint8_t index) {
-  machine_.in8(static_cast<std::uint16_t>(ega_vga_crtc_port_ + 6));
+  machine_.video().read_port(static_cast<std::uint16_t>(ega_vga_crtc_port_ + 6));
   machine_.out8(kAttributePort, index);
-  const std::uint8_t value = machine_.in8(kAttributeReadPort);
-  machine_.in8(static_cast<std::uint16_t>(ega_vga_crtc_port_ + 6));
+  const std::uint8_t value = machine_.video().read_port(kAttributeReadPort);
+  machine_.video().read_port(static_cast<std::uint16_t>(ega_vga_crtc_port_ + 6));
   machine_.out8(kAttributePort, 0x20);
   return value;
 }
@@ -118,9 +119,9 @@ void VideoBios::palette_function(Regs& regs) {
     case 0x15:  // read one DAC entry (VGA)
       if (!vga()) break;
       machine_.out8(kDacReadIndexPort, regs.bl());
-      regs.set_dh(machine_.in8(kDacDataPort));
-      regs.set_ch(machine_.in8(kDacDataPort));
-      regs.set_cl(machine_.in8(kDacDataPort));
+      regs.set_dh(machine_.video().read_port(kDacDataPort));
+      regs.set_ch(machine_.video().read_port(kDacDataPort));
+      regs.set_cl(machine_.video().read_port(kDacDataPort));
       break;
     default:
       break;
