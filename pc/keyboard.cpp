@@ -7,6 +7,8 @@
 namespace pc {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr std::array<NamedKey, 25> kNamedKeys = {{
     {"Enter", {13, 0x1C}},   {"Backspace", {8, 0x0E}}, {"Esc", {27, 0x01}},
     {"Tab", {9, 0x0F}},      {"Space", {' ', 0x39}},   {"Up", {0, 0x48}},
@@ -39,13 +41,13 @@ constexpr std::u32string_view kCyrillicRows[] = {
     U"",
     U"йцукенгшщзхъ",
     U"фывапролджэё",
-    U"\0ячсмитьбю",
+    U"\0ячсмитьбю"sv,  // sv: the leading \0 (the \ key) must not end the row
 };
 constexpr std::u32string_view kCyrillicShiftedRows[] = {
     U"",
     U"ЙЦУКЕНГШЩЗХЪ",
     U"ФЫВАПРОЛДЖЭЁ",
-    U"\0ЯЧСМИТЬБЮ",
+    U"\0ЯЧСМИТЬБЮ"sv,
 };
 
 }  // namespace

@@ -1,0 +1,111 @@
+// The window frontend: the program on its own thread, the window on this one.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "pc/frontend/headless_host.h"
+#include "pc/frontend/window.h"
+#include "pc/frontend/window/audio_stream.h"
+#include "pc/frontend/window/sdl_window.h"
+#include "pc/frontend/window/window_host.h"
+
+namespace pc::frontend {
+namespace {
+
+constexpr int kInternalErrorExit = 4;
+// How long a closed window waits for the program to unwind. Only a program
+// that computes without ever waiting or reading a key takes longer.
+constexpr auto kUnwindGrace = std::chrono::seconds(2);
+
+// SDL from start to end; SDL_Quit also puts back the signal handlers it set.
+struct SdlSystem {
+  bool started = false;
+  explicit SdlSystem(Uint32 flags) : started(SDL_Init(flags) == 0) {}
+  ~SdlSystem() { SDL_Quit(); }
+};
+
+std::string window_title(const ProgramInfo& info, const MachineConfig& machine) {
+  const std::string& name = info.title.empty() ? info.name : info.title;
+  return name + " — " + std::string(adapter_name(machine.adapter));
+}
+
+std::unique_ptr<AudioStream> open_sound() {
+  std::string error;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+  } else if (auto audio = AudioStream::open(error)) {
+    return audio;
+  }
+  std::cerr << "No sound (" << error << "); the program runs silent.\n";
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> window_unavailable_reason() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    return "No display is present (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  }
+  SdlSystem sdl(SDL_INIT_VIDEO);
+  if (!sdl.started) return std::string("No window can be opened (") + SDL_GetError() + ")";
+  return std::nullopt;
+}
+
+int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
+               const Program& program) {
+  SdlSystem sdl(SDL_INIT_VIDEO);
+  if (!sdl.started) {
+    std::cerr << info.name << ": cannot open a window: " << SDL_GetError() << "\n";
+    return kInternalErrorExit;
+  }
+  Machine machine(options.machine);
+  WindowSession session(machine, options.program_args, options.snapshots);
+  WindowLink link;
+  const std::unique_ptr<AudioStream> audio = options.mute ? nullptr : open_sound();
+  WindowHost host(link, std::move(keys), session, audio.get());
+
+  std::unique_ptr<SdlWindow> window;
+  try {
+    window = std::make_unique<SdlWindow>(window_title(info, options.machine), options.scale,
+                                         WindowHost::frame_of(machine));
+  } catch (const std::runtime_error& error) {
+    std::cerr << info.name << ": " << error.what() << "\n";
+    return kInternalErrorExit;
+  }
+
+  machine.set_host(&host);
+  int code = 0;
+  std::thread program_thread([&] {
+    const auto messages = [](std::string_view text) { std::cerr << text << std::flush; };
+    try {
+      code = run_to_exit(machine, session, program, messages);
+      if (!link.closing()) host.finish(machine);
+    } catch (const ProgramExit& exit) {  // an exit while the last snapshots were taken
+      code = exit.code;
+    } catch (...) {
+      messages("internal error: an unknown exception\n");
+      code = kInternalErrorExit;
+    }
+    link.program_ended();
+  });
+
+  const bool closed = window->run(link);
+  if (closed && !link.wait_program_done(kUnwindGrace)) {
+    // The program computes on without ever looking up: end the process now.
+    std::cerr << info.name << ": the program does not stop; ending it.\n";
+    std::cout.flush();
+    std::_Exit(kClosedExit);
+  }
+  program_thread.join();
+  machine.set_host(nullptr);
+  window.reset();
+  std::cout.flush();
+  return closed ? kClosedExit : code;
+}
+
+}  // namespace pc::frontend

@@ -1,0 +1,61 @@
+#pragma once
+// What passes between the program's thread and the window's: the latest
+// frame one way, typed keys the other, and the window's closing, which wakes
+// a program waiting for a key or sleeping.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "pc/frontend/window/frame_painter.h"
+#include "pc/image.h"
+#include "pc/keyboard.h"
+
+namespace pc::frontend {
+
+// A picture of the screen as the program left it, rendered on its thread.
+struct Frame {
+  Image image;
+  std::optional<CursorBox> cursor;
+};
+
+class WindowLink {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // --- The program's side.
+  void publish(Frame frame);
+  // The next typed key, without waiting.
+  std::optional<KeyPress> poll_key();
+  // Waits for a typed key; nothing once the window is closing.
+  std::optional<KeyPress> wait_key();
+  // Sleeps until `deadline`; false when woken because the window is closing.
+  bool sleep_until(Clock::time_point deadline);
+  // The program has ended (returned, exited or failed).
+  void program_ended();
+
+  // --- The window's side.
+  // The frame published since the last call, if any.
+  std::optional<Frame> take_frame();
+  void push_key(KeyPress key);
+  // The window is closing: the program's waits wake and it unwinds.
+  void close();
+  bool program_done() const;
+  // Waits up to `timeout` for the program to end; whether it did.
+  bool wait_program_done(Clock::duration timeout);
+
+  bool closing() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<Frame> frame_;
+  std::deque<KeyPress> keys_;
+  bool closing_ = false;
+  bool program_done_ = false;
+};
+
+}  // namespace pc::frontend
