@@ -20,10 +20,35 @@ constexpr int kInternalErrorExit = 4;
 // that computes without ever waiting or reading a key takes longer.
 constexpr auto kUnwindGrace = std::chrono::seconds(2);
 
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Offers SDL only the display servers that are there (unless SDL_VIDEODRIVER
+// chooses): a missing one is then a plain failure, not a fall-back to a
+// window nobody sees, and an absent Wayland prints no complaints.
+void choose_video_driver() {
+  const char* drivers = set("WAYLAND_DISPLAY") ? (set("DISPLAY") ? "wayland,x11" : "wayland")
+                                               : "x11";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+}
+
 // SDL from start to end; SDL_Quit also puts back the signal handlers it set.
 struct SdlSystem {
   bool started = false;
-  explicit SdlSystem(Uint32 flags) : started(SDL_Init(flags) == 0) {}
+  explicit SdlSystem(Uint32 flags) {
+    choose_video_driver();
+    started = SDL_Init(flags) == 0;
+    if (started) {
+      // Drivers that show nothing on a screen do not count as a window.
+      const std::string driver = SDL_GetCurrentVideoDriver();
+      if (driver == "offscreen" || driver == "dummy") {
+        SDL_SetError("no display answers (SDL offers only its %s driver)", driver.c_str());
+        started = false;
+      }
+    }
+  }
   ~SdlSystem() { SDL_Quit(); }
 };
 
@@ -46,9 +71,7 @@ std::unique_ptr<AudioStream> open_sound() {
 }  // namespace
 
 std::optional<std::string> window_unavailable_reason() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     return "No display is present (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   }
   SdlSystem sdl(SDL_INIT_VIDEO);
