@@ -39,11 +39,11 @@ class Engine {
   host::Frame call(std::string_view name, std::vector<host::Argument> args = {});
 
   // --- Engine-wide state, one member per family.
-  ErrorState errors;                 // chart/host: the error callback and the last error
+  ErrorState errors;                  // chart/host: the error callback and the last error
   InterruptGateState interrupt_gate;  // chart/host: the pending data segment
-  ModelState model;                  // chart/model: ChartState and the record pointers
-  PointRecordState points;           // chart/draw: the current point and coordinate routine
-  LinePatterns line_patterns;        // chart/draw: the pattern table and the current word
+  ModelState model;                   // chart/model: ChartState and the record pointers
+  PointRecordState points;            // chart/draw: the current point and coordinate routine
+  LinePatterns line_patterns;         // chart/draw: the pattern table and the current word
 
  private:
   pc::Machine& machine_;

@@ -37,6 +37,8 @@ std::uint16_t select_line_pattern(Engine& engine, std::int16_t number) {
   return 0;
 }
 
-void register_line_pattern_functions(FunctionTable& table) { table.add("G_LN_PAT", g_ln_pat); }
+void register_line_pattern_functions(FunctionTable& table) {
+  table.add("G_LN_PAT", g_ln_pat);
+}
 
 }  // namespace chart

@@ -18,7 +18,9 @@ PointState& target_point(Engine& engine) {
   return points.target ? *points.target : points.current;
 }
 
-std::int16_t point_word(PointList list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+std::int16_t point_word(PointList list, std::size_t i) {
+  return i < list.size() ? list[i] : 0;
+}
 
 PointList point_list_after(PointList list, std::size_t count) {
   return count < list.size() ? list.subspan(count) : PointList{};

@@ -63,7 +63,7 @@ PointList point_list_after(PointList list, std::size_t count);
 
 // How point_pair_rect orders the two points.
 enum class PairOrder : std::int16_t {
-  as_given = 1,   // line endpoints
+  as_given = 1,     // line endpoints
   ascending = 100,  // box corners: x1 <= x2 and y1 <= y2
 };
 

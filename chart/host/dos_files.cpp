@@ -19,7 +19,9 @@ std::uint16_t function(std::uint8_t ah, std::uint8_t al = 0) {
   return static_cast<std::uint16_t>(ah << 8 | al);
 }
 
-bool carry(std::uint16_t flags) { return (flags & pc::kCarryFlag) != 0; }
+bool carry(std::uint16_t flags) {
+  return (flags & pc::kCarryFlag) != 0;
+}
 
 }  // namespace
 
@@ -27,8 +29,7 @@ std::uint16_t file_open(Engine& engine, std::string_view path) {
   // The name goes to DOS zero-terminated, in a buffer of its own.
   std::string name(path);
   name.push_back('\0');
-  set_pending_data_block(
-      engine, {reinterpret_cast<std::uint8_t*>(name.data()), name.size()});
+  set_pending_data_block(engine, {reinterpret_cast<std::uint8_t*>(name.data()), name.size()});
   InterruptRegs regs;
   regs.ax = function(kOpen, kReadOnly);
   regs.dx = 0;

@@ -6,7 +6,9 @@
 
 namespace chart {
 
-host::HostMemory& engine_host_memory(Engine& engine) { return engine.runtime().memory(); }
+host::HostMemory& engine_host_memory(Engine& engine) {
+  return engine.runtime().memory();
+}
 
 FarPtr engine_alloc(Engine& engine, std::uint32_t size) {
   const FarPtr block = host_alloc(engine, size);

@@ -70,18 +70,18 @@ inline constexpr EngineError kFontSlot92           {92, ErrorClass::font,       
 
 // Every error the engine reports, for lookups and listings.
 inline constexpr std::array kErrorTable{
-    errors::kModeClassTooHigh,     errors::kDrawLineArguments,   errors::kDrawBoxArguments,
-    errors::kDrawPolyArguments,    errors::kDrawPolyMemory,      errors::kSetWindowArguments,
-    errors::kSetWindowDegenerate,  errors::kSinArguments,        errors::kCosArguments,
-    errors::kAtan2Arguments,       errors::kBlockRefused,        errors::kVektInitArguments,
-    errors::kInitDataArguments,    errors::kInitDataColumns,     errors::kLogAxisBound,
-    errors::kXScaleArguments,      errors::kYScaleArguments,     errors::kStoreDataKind,
-    errors::kStoreDataFull,        errors::kTextIndex,           errors::kAtxArguments,
-    errors::kAtyArguments,         errors::kLegendSayArguments,  errors::kGraphModeUnavailable,
-    errors::kPaletteFixed,         errors::kSeriesIndex,         errors::kFontSlot64,
-    errors::kFontSlotHeight,       errors::kFontOpen,            errors::kFontSlotSelect,
-    errors::kFontSlotCellText,     errors::kGSayArguments,       errors::kPlotBeforeInitData,
-    errors::kCellOutOfRange,       errors::kFontSlot92,
+    errors::kModeClassTooHigh,    errors::kDrawLineArguments,  errors::kDrawBoxArguments,
+    errors::kDrawPolyArguments,   errors::kDrawPolyMemory,     errors::kSetWindowArguments,
+    errors::kSetWindowDegenerate, errors::kSinArguments,       errors::kCosArguments,
+    errors::kAtan2Arguments,      errors::kBlockRefused,       errors::kVektInitArguments,
+    errors::kInitDataArguments,   errors::kInitDataColumns,    errors::kLogAxisBound,
+    errors::kXScaleArguments,     errors::kYScaleArguments,    errors::kStoreDataKind,
+    errors::kStoreDataFull,       errors::kTextIndex,          errors::kAtxArguments,
+    errors::kAtyArguments,        errors::kLegendSayArguments, errors::kGraphModeUnavailable,
+    errors::kPaletteFixed,        errors::kSeriesIndex,        errors::kFontSlot64,
+    errors::kFontSlotHeight,      errors::kFontOpen,           errors::kFontSlotSelect,
+    errors::kFontSlotCellText,    errors::kGSayArguments,      errors::kPlotBeforeInitData,
+    errors::kCellOutOfRange,      errors::kFontSlot92,
 };
 
 // The table's entry for a code and class, if the engine reports that pair.

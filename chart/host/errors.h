@@ -19,7 +19,7 @@ void default_error_handler(Engine& engine, std::int16_t code, std::int16_t error
 
 struct ErrorState {
   ErrorCallback callback = default_error_handler;
-  std::int16_t last_code = 0;   // 0: none
+  std::int16_t last_code = 0;  // 0: none
   std::int16_t last_class = 0;
 };
 

@@ -91,9 +91,13 @@ void host_store_int(Engine& engine, std::int32_t value, int n) {
   arg->stored = value;
 }
 
-void host_return_int(Engine& engine, std::int32_t value) { set_result(engine, value); }
+void host_return_int(Engine& engine, std::int32_t value) {
+  set_result(engine, value);
+}
 
-void host_return_double(Engine& engine, double value) { set_result(engine, value); }
+void host_return_double(Engine& engine, double value) {
+  set_result(engine, value);
+}
 
 void host_return_str(Engine& engine, const char* text) {
   host_return_str(engine, std::string_view(text ? text : ""));
@@ -107,12 +111,16 @@ FarPtr host_alloc(Engine& engine, std::uint32_t size) {
   return engine.runtime().memory().allocate(size);
 }
 
-void host_free(Engine& engine, FarPtr block) { engine.runtime().memory().free(block); }
+void host_free(Engine& engine, FarPtr block) {
+  engine.runtime().memory().free(block);
+}
 
 void host_run_procedure(Engine& engine, std::string_view name) {
   engine.runtime().run_procedure(name);
 }
 
-void host_exit(Engine& engine, int code) { engine.machine().exit(code); }
+void host_exit(Engine& engine, int code) {
+  engine.machine().exit(code);
+}
 
 }  // namespace chart

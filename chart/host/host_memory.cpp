@@ -26,7 +26,7 @@ HostMemory::FreeResult HostMemory::free(FarPtr block) {
   if (it == blocks_.end()) {
     ++bad_frees_;
     return block.base != 0 && block.base < next_block_ ? FreeResult::double_free
-                                                        : FreeResult::not_a_block;
+                                                       : FreeResult::not_a_block;
   }
   live_bytes_ -= it->second.size;
   blocks_.erase(it);

@@ -7,7 +7,9 @@
 namespace chart {
 namespace {
 
-host::HostMemory& memory(Engine& engine) { return engine.runtime().memory(); }
+host::HostMemory& memory(Engine& engine) {
+  return engine.runtime().memory();
+}
 
 }  // namespace
 

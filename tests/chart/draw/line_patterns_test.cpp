@@ -13,8 +13,12 @@ TEST_F(LinePatternTest, SelectingLoadsThePatternWord) {
   };
   engine.line_patterns.line_pattern_word = 0x1234;
   const Case cases[] = {
-      {1, kLinePatternFlag, 0x8888}, {0, 0, 0xFFFF},  {10, kLinePatternFlag, 0x8000},
-      {11, 0, 0x8000},               {-1, 0, 0x8000}, {6, kLinePatternFlag, 0xFFCC},
+      {1, kLinePatternFlag, 0x8888},
+      {0, 0, 0xFFFF},
+      {10, kLinePatternFlag, 0x8000},
+      {11, 0, 0x8000},
+      {-1, 0, 0x8000},
+      {6, kLinePatternFlag, 0xFFCC},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(select_line_pattern(engine, c.number), c.flags) << c.number;

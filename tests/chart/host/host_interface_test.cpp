@@ -55,8 +55,8 @@ TEST_F(HostInterface, IntegerConversionTruncatesWrapsAndGivesZeroForNonNumbers) 
       {num(70000), 4464},
       {num(-32769), 32767},
       {num(-65536.5), 0},
-      {num(1e12), static_cast<std::int16_t>(static_cast<std::uint16_t>(
-                      static_cast<std::int64_t>(1e12) & 0xFFFF))},
+      {num(1e12), static_cast<std::int16_t>(
+                      static_cast<std::uint16_t>(static_cast<std::int64_t>(1e12) & 0xFFFF))},
       {num(std::numeric_limits<double>::quiet_NaN()), 0},
       {num(std::numeric_limits<double>::infinity()), 0},
       {str("12"), 0},
@@ -74,21 +74,22 @@ TEST_F(HostInterface, IntegerConversionTruncatesWrapsAndGivesZeroForNonNumbers) 
 }
 
 TEST_F(HostInterface, DoublesStringsAndDates) {
-  in_call({num(-2.25), str(std::string("ab\0c", 4)), Value::date(*host::parse_date_text("20000229")),
-           Value::date(host::Date::empty()), Value::logical(false)},
-          [&] {
-            EXPECT_EQ(host_param_double(engine, 1), -2.25);
-            EXPECT_EQ(host_param_double(engine, 2), 0.0);
-            EXPECT_EQ(host_param_double(engine, 6), 0.0);
-            EXPECT_EQ(host_param_str(engine, 1), nullptr);
-            ASSERT_NE(host_param_str(engine, 2), nullptr);
-            EXPECT_STREQ(host_param_str(engine, 2), "ab");
-            EXPECT_EQ(host_param_strlen(engine, 2), 4u) << "the length counts every byte";
-            EXPECT_EQ(host_param_strlen(engine, 1), 0u);
-            EXPECT_EQ(host_param_date(engine, 3), "20000229");
-            EXPECT_EQ(host_param_date(engine, 4), "        ");
-            EXPECT_EQ(host_param_date(engine, 5), "        ");
-          });
+  in_call(
+      {num(-2.25), str(std::string("ab\0c", 4)), Value::date(*host::parse_date_text("20000229")),
+       Value::date(host::Date::empty()), Value::logical(false)},
+      [&] {
+        EXPECT_EQ(host_param_double(engine, 1), -2.25);
+        EXPECT_EQ(host_param_double(engine, 2), 0.0);
+        EXPECT_EQ(host_param_double(engine, 6), 0.0);
+        EXPECT_EQ(host_param_str(engine, 1), nullptr);
+        ASSERT_NE(host_param_str(engine, 2), nullptr);
+        EXPECT_STREQ(host_param_str(engine, 2), "ab");
+        EXPECT_EQ(host_param_strlen(engine, 2), 4u) << "the length counts every byte";
+        EXPECT_EQ(host_param_strlen(engine, 1), 0u);
+        EXPECT_EQ(host_param_date(engine, 3), "20000229");
+        EXPECT_EQ(host_param_date(engine, 4), "        ");
+        EXPECT_EQ(host_param_date(engine, 5), "        ");
+      });
 }
 
 TEST_F(HostInterface, DateTexts) {
@@ -135,10 +136,12 @@ TEST_F(HostInterface, ResultsLastOneCountsAndStringsStopAtTheirZeroByte) {
   EXPECT_TRUE(std::holds_alternative<std::monostate>(in_call({}, [] {}).result));
   EXPECT_EQ(std::get<std::int32_t>(in_call({}, [&] { host_return_int(engine, -3); }).result), -3);
   EXPECT_EQ(std::get<double>(in_call({}, [&] { host_return_double(engine, 0.5); }).result), 0.5);
-  EXPECT_EQ(std::get<std::string>(in_call({}, [&] {
-                                    host_return_int(engine, 1);
-                                    host_return_str(engine, std::string_view("ab\0cd", 5));
-                                  }).result),
+  EXPECT_EQ(std::get<std::string>(in_call({},
+                                          [&] {
+                                            host_return_int(engine, 1);
+                                            host_return_str(engine, std::string_view("ab\0cd", 5));
+                                          })
+                                      .result),
             "ab");
   EXPECT_EQ(std::get<std::string>(in_call({}, [&] { host_return_str(engine, nullptr); }).result),
             "");

@@ -1,0 +1,77 @@
+// The chartrun program itself: exit codes and what it writes to standard error.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/script/script_fixture.h"
+
+namespace script::testing {
+namespace {
+
+struct ProcessRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the built chartrun with `arguments` (already quoted for the shell).
+ProcessRun chartrun(const std::string& arguments) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto base =
+      std::filesystem::temp_directory_path() / ("chartrun-binary-" + std::string(info->name()));
+  const auto out = base.string() + ".out";
+  const auto err = base.string() + ".err";
+  const std::string command = std::string("'") + LABSUITE_BINARY_DIR + "/apps/chartrun' " +
+                              arguments + " >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  ProcessRun run;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = read_file(out);
+  run.err = read_file(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+TEST(ChartrunProgram, RunsAScriptHeadlessAndEndsWithItsCode) {
+  const ScriptFile good("good", "assert(G_LN_PAT(4) == 4)\nprint('done')\n");
+  const ProcessRun ok = chartrun("--headless '" + good.path() + "'");
+  EXPECT_EQ(ok.exit_code, 0) << ok.err;
+  EXPECT_EQ(ok.out, "done\n");
+
+  const ScriptFile exits("exits", "os.exit(5)\n");
+  EXPECT_EQ(chartrun("--headless '" + exits.path() + "'").exit_code, 5);
+}
+
+TEST(ChartrunProgram, ALuaErrorGivesFileLineAndMessageOnStandardErrorAndCode2) {
+  const ScriptFile bad("bad", "\n\nlocal r = ref(1) r.nope = 1\n");
+  const ProcessRun run = chartrun("--headless '" + bad.path() + "'");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("bad.lua:3: a reference has no field 'nope'"), std::string::npos)
+      << run.err;
+}
+
+TEST(ChartrunProgram, AMissingScriptAndHelp) {
+  const ProcessRun missing = chartrun("--headless /nonexistent/chart.lua");
+  EXPECT_EQ(missing.exit_code, 2);
+  EXPECT_NE(missing.err.find("cannot open the script '/nonexistent/chart.lua'"), std::string::npos)
+      << missing.err;
+
+  const ProcessRun help = chartrun("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("Usage: chartrun [options] script.lua"), std::string::npos);
+  EXPECT_NE(help.out.find("--adapter"), std::string::npos);
+  EXPECT_NE(help.out.find("--keys"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace script::testing
