@@ -18,8 +18,12 @@ const host::Value* value_of(Engine& engine, int n) {
   return arg ? &arg->value : nullptr;
 }
 
-void set_result(Engine& engine, host::Result result) {
-  if (host::Frame* frame = engine.runtime().current_frame()) frame->result = std::move(result);
+// Sets the result in place (no temporary variant to move from).
+template <class T, class... From>
+void set_result(Engine& engine, From&&... from) {
+  if (host::Frame* frame = engine.runtime().current_frame()) {
+    frame->result.emplace<T>(std::forward<From>(from)...);
+  }
 }
 
 }  // namespace
@@ -87,16 +91,16 @@ std::size_t host_array_len(Engine& engine, int n) {
 void host_store_int(Engine& engine, std::int32_t value, int n) {
   host::Argument* arg = argument(engine, n);
   if (!arg || !arg->by_reference) return;
-  arg->value = host::Value::numeric(value);
+  arg->value.set_numeric(value);
   arg->stored = value;
 }
 
 void host_return_int(Engine& engine, std::int32_t value) {
-  set_result(engine, value);
+  set_result<std::int32_t>(engine, value);
 }
 
 void host_return_double(Engine& engine, double value) {
-  set_result(engine, value);
+  set_result<double>(engine, value);
 }
 
 void host_return_str(Engine& engine, const char* text) {
@@ -104,7 +108,7 @@ void host_return_str(Engine& engine, const char* text) {
 }
 
 void host_return_str(Engine& engine, std::string_view text) {
-  set_result(engine, std::string(text.substr(0, text.find('\0'))));
+  set_result<std::string>(engine, text.substr(0, text.find('\0')));
 }
 
 FarPtr host_alloc(Engine& engine, std::uint32_t size) {

@@ -39,7 +39,8 @@ std::int16_t host_param_int(Engine& engine, int n, int element = 0);
 double host_param_double(Engine& engine, int n);
 
 // The characters of argument n, zero-terminated (code page 866 bytes), valid
-// for the rest of the call; null when it is not character.
+// for the rest of the call (unless the call stores into that argument); null
+// when it is not character.
 const char* host_param_str(Engine& engine, int n);
 // Its length in bytes; 0 when not character.
 std::size_t host_param_strlen(Engine& engine, int n);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,11 +50,18 @@ class Value {
 
   Value() = default;
   static Value nil() { return {}; }
-  static Value character(std::string text) { return Value(Storage(std::move(text))); }
-  static Value numeric(double number) { return Value(Storage(number)); }
-  static Value logical(bool flag) { return Value(Storage(flag)); }
-  static Value date(Date day) { return Value(Storage(day)); }
-  static Value array(Array elements) { return Value(Storage(std::move(elements))); }
+  static Value character(std::string text) {
+    return Value(std::in_place_type<std::string>, std::move(text));
+  }
+  static Value numeric(double number) { return Value(std::in_place_type<double>, number); }
+  static Value logical(bool flag) { return Value(std::in_place_type<bool>, flag); }
+  static Value date(Date day) { return Value(std::in_place_type<Date>, day); }
+  static Value array(Array elements) {
+    return Value(std::in_place_type<Array>, std::move(elements));
+  }
+
+  // Makes this value numeric, in place.
+  void set_numeric(double number) { data_.emplace<double>(number); }
 
   // The type bits of this value (0 for NIL), without the by-reference bit.
   std::uint16_t type_bits() const;
@@ -69,7 +77,8 @@ class Value {
   bool operator==(const Value&) const = default;
 
  private:
-  explicit Value(Storage data) : data_(std::move(data)) {}
+  template <class T, class From>
+  Value(std::in_place_type_t<T> type, From&& from) : data_(type, std::forward<From>(from)) {}
   Storage data_;
 };
 
