@@ -25,7 +25,7 @@ bool VideoBios::text_page(std::uint8_t page, TextPage& out) const {
   if (mode > 3 && mode != 7) return false;
   out.page = page & 7;
   out.columns = std::clamp<int>(bda16(bda::kColumns), 1, 132);
-  out.rows = has_ega_vga_bios() ? bda8(bda::kRows) + 1 : 25;
+  out.rows = has_ega_vga_bios() ? std::clamp(bda8(bda::kRows) + 1, 1, 60) : 25;
   out.base = Machine::linear(mode == 7 ? 0xB000 : 0xB800, 0) +
              static_cast<std::uint32_t>(out.page) * bda16(bda::kPageSize);
   return true;
