@@ -1,21 +1,12 @@
 #include "pc/frontend/window/frame_painter.h"
 
 #include <algorithm>
-#include <array>
+
+#include "pc/display_colours.h"
+#include "pc/text_cells.h"
 
 namespace pc::frontend {
 namespace {
-
-// The sixteen colours of a text attribute on a colour display (intensity,
-// red, green, blue; colour 6 is brown).
-constexpr std::array<Rgb, 16> kTextColours = {{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-}};
-constexpr Rgb kMonoNormal{0xAA, 0xAA, 0xAA};
-constexpr Rgb kMonoBright{0xFF, 0xFF, 0xFF};
 
 std::uint32_t argb(Rgb c) {
   return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 |
@@ -39,8 +30,9 @@ std::optional<CursorBox> cursor_box(const TextScreen& text, const Image& image, 
   const int first = std::clamp(text.cursor_start_line, 0, cell_height - 1);
   const int last = std::clamp(text.cursor_end_line, 0, cell_height - 1);
   const std::uint8_t attribute = text.attribute(text.cursor_column, text.cursor_row);
-  const Rgb colour = has_mono_display(adapter) ? ((attribute & 0x08) ? kMonoBright : kMonoNormal)
-                                               : kTextColours[attribute & 0x0F];
+  // The cursor shows in the foreground colour of its cell (through the default palette).
+  const Rgb colour = has_mono_display(adapter) ? monochrome_cell_colours(attribute, true).foreground
+                                               : standard_colour(attribute & 0x0F);
   return CursorBox{{text.cursor_column * cell_width, text.cursor_row * cell_height + first,
                     cell_width, last - first + 1},
                    colour};

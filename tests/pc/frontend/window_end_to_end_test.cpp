@@ -198,6 +198,52 @@ TEST_F(WindowEndToEnd, TypedKeysShowInTheWindowAsInAHeadlessRun) {
   EXPECT_EQ(code, 0);
 }
 
+// The screen of a long computation's progress: a line, then a wait.
+void show_progress(pc::Machine& machine) {
+  pc::Regs regs;
+  regs.ax = 0x0003;
+  machine.interrupt(0x10, regs);
+  write_text(machine, 10, 12, "Расчёт… ░░░▒▒▒▓▓▓███", 0x4E);
+}
+
+TEST_F(WindowEndToEnd, WaitsRunInRealTimeAndTheScreenShowsMeanwhile) {
+  const auto headless = pc::frontend::run_headless(
+      {.keys = "{snap progress}"}, [](pc::Machine& machine, auto&) {
+        show_progress(machine);
+        machine.read_key();
+      });
+  const pc::Image& expected = headless.snapshots.at("progress").image;
+
+  std::string failure = "the window did not show";
+  std::thread driver([&] {
+    if (const auto id = find_window("Progress")) {
+      const auto deadline = std::chrono::steady_clock::now() + kMatchTimeout;
+      do {
+        std::this_thread::sleep_for(100ms);
+        const auto bytes = labtest::run_command("xwd -silent -id " + *id);
+        const auto shot = bytes ? labtest::read_xwd(*bytes) : std::nullopt;
+        failure = shot ? compare(*shot, expected, std::nullopt) : "no screenshot";
+      } while (!failure.empty() && std::chrono::steady_clock::now() < deadline);
+    }
+    close_window();
+  });
+  std::chrono::steady_clock::duration waits{};
+  const int code = run_in_window(
+      options(), {"progress", "Progress", "", ""}, KeyScript{}, [&](pc::Machine& machine, auto&) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 50; ++i) machine.busy_wait(4000);  // 4 ms each
+        machine.delay(100);
+        waits = std::chrono::steady_clock::now() - start;
+        show_progress(machine);
+        for (;;) machine.delay(1000);  // until the window closes
+      });
+  driver.join();
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(code, kClosedExit);
+  EXPECT_GE(waits, 290ms);
+  EXPECT_LT(waits, 3s);
+}
+
 // Notes when the program's frames unwind.
 struct Unwound {
   std::atomic<bool>& flag;
@@ -222,16 +268,28 @@ TEST_F(WindowEndToEnd, ClosingTheWindowEndsAProgramWaitingForAKeyWithCode130) {
 
 TEST_F(WindowEndToEnd, CtrlCInTheTerminalEndsASleepingProgramWithCode130) {
   std::atomic<bool> unwound = false;
-  std::thread driver([] {
+  std::atomic<bool> ended = false;
+  std::atomic<bool> closed_instead = false;
+  // A shell that starts the tests in the background may have set SIGINT aside;
+  // the terminal's Ctrl+C reaches a program in the foreground.
+  signal(SIGINT, SIG_DFL);
+  std::thread driver([&] {
     find_window("Sleeps");
     kill(getpid(), SIGINT);
+    for (int i = 0; i < 100 && !ended; ++i) std::this_thread::sleep_for(50ms);
+    if (!ended) {  // fail rather than hang
+      closed_instead = true;
+      close_window();
+    }
   });
   const int code = run_in_window(
       options(), {"sleeps", "Sleeps", "", ""}, KeyScript{}, [&](pc::Machine& machine, auto&) {
         Unwound note{unwound};
         for (;;) machine.delay(1000);
       });
+  ended = true;
   driver.join();
+  EXPECT_FALSE(closed_instead) << "Ctrl+C did not end the program";
   EXPECT_EQ(code, kClosedExit);
   EXPECT_TRUE(unwound);
 }
