@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/display/display.h"
 #include "chart/draw/draw.h"
 #include "chart/host/host.h"
 #include "chart/model/model.h"
@@ -44,6 +45,7 @@ class Engine {
   ModelState model;                   // chart/model: ChartState and the record pointers
   PointRecordState points;            // chart/draw: the current point and coordinate routine
   LinePatterns line_patterns;         // chart/draw: the pattern table and the current word
+  DisplayState display;               // chart/display: adapter, driver state, colours, fills, palettes
 
  private:
   pc::Machine& machine_;

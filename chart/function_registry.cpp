@@ -6,6 +6,7 @@ namespace chart {
 void register_engine_functions(FunctionTable& table) {
   register_error_functions(table);
   register_line_pattern_functions(table);
+  register_display_functions(table);
 }
 
 }  // namespace chart
