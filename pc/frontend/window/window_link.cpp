@@ -1,6 +1,14 @@
 #include "pc/frontend/window/window_link.h"
 
 namespace pc::frontend {
+namespace {
+
+// Keys typed ahead of the program wait here; past this many, further keys are
+// dropped, as the BIOS's buffer drops them, so that a held key does not run on
+// long after it is let go.
+constexpr std::size_t kMaxWaitingKeys = 15;
+
+}  // namespace
 
 void WindowLink::publish(Frame frame) {
   std::lock_guard lock(mutex_);
@@ -53,6 +61,7 @@ std::optional<Frame> WindowLink::take_frame() {
 void WindowLink::push_key(KeyPress key) {
   {
     std::lock_guard lock(mutex_);
+    if (keys_.size() >= kMaxWaitingKeys) return;
     keys_.push_back(key);
   }
   wake_.notify_all();

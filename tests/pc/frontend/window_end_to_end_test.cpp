@@ -123,6 +123,16 @@ std::string compare(const pc::Image& shot, const pc::Image& expected,
   return "";
 }
 
+TEST(WindowAvailability, NoDisplayOrADisplayThatDoesNotAnswerMeansNoWindow) {
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("DISPLAY");
+  const auto none = window_unavailable_reason();
+  ASSERT_TRUE(none);
+  EXPECT_NE(none->find("No display"), std::string::npos) << *none;
+  setenv("DISPLAY", ":65531", 1);  // nobody serves it
+  EXPECT_TRUE(window_unavailable_reason());
+}
+
 class WindowEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
