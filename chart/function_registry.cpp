@@ -7,6 +7,7 @@ void register_engine_functions(FunctionTable& table) {
   register_error_functions(table);
   register_line_pattern_functions(table);
   register_display_functions(table);
+  register_model_functions(table);
 }
 
 }  // namespace chart

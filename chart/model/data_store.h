@@ -1,0 +1,33 @@
+#pragma once
+// The data store: the chart's data as doubles in one host block, one row per
+// stored data row and one column per chart column (column 0 the X value).
+// Cell (r, j) is the double at index r * columns + j.
+//
+// Every access is bounded by the store as it is now: row below `capacity`,
+// column below `columns`, and the bytes inside the live block. A cell outside
+// reads as 0.0 and is never written.
+
+#include <cstdint>
+
+namespace chart {
+
+class Engine;
+class FunctionTable;
+
+// Cell (row, column), both counted from 0; 0.0 outside the store.
+double read_cell(Engine& engine, int row, int column);
+// Writes a cell; false (nothing written) outside the store.
+bool write_cell(Engine& engine, int row, int column, double value);
+
+// Rows of `columns` doubles that fit the data store as it is now:
+// floor(floor(bytes / columns) / 8); 0 without a store or without columns.
+std::uint16_t store_capacity(Engine& engine, std::int16_t columns);
+
+// Recomputes the chart's capacity for the store as it is now (after the
+// store was allocated or freed); nothing before the chart record exists.
+void refresh_capacity(Engine& engine);
+
+// STORE_DATA, CELL.
+void register_data_store_functions(FunctionTable& table);
+
+}  // namespace chart
