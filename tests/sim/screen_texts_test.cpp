@@ -1,4 +1,6 @@
 // The texts the screens are built from, checked without running a program.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "sim/loop_model.h"
@@ -83,6 +85,17 @@ TEST(ScreenTexts, TableRowsAndPages) {
     p.N = static_cast<std::int16_t>(n);
     EXPECT_EQ(sim::TablePages(p), count) << n;
   }
+}
+
+TEST(ScreenTexts, TableRowOfAnOverflowedSample) {
+  sim::Samples samples;
+  samples.SampleTime[40] = 39;
+  samples.X[40] = HUGE_VAL;
+  samples.E[40] = -HUGE_VAL;
+  samples.U[40] = std::nan("");
+  samples.XOpen[40] = 0.7;
+  EXPECT_EQ(sim::TableRow(samples, 40),
+            " 40    39.00000   ПЕРЕПОЛН.   ПЕРЕПОЛН.   ПЕРЕПОЛН.     0.70000");
 }
 
 TEST(ScreenTexts, ValuePanelOfTheStartValues) {
