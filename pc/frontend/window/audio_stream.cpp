@@ -25,7 +25,9 @@ std::unique_ptr<AudioStream> AudioStream::open(std::string& error) {
   return std::unique_ptr<AudioStream>(new AudioStream(device, got.freq));
 }
 
-AudioStream::~AudioStream() { SDL_CloseAudioDevice(device_); }
+AudioStream::~AudioStream() {
+  SDL_CloseAudioDevice(device_);
+}
 
 std::size_t AudioStream::queued_samples() const {
   return SDL_GetQueuedAudioSize(device_) / sizeof(float);
@@ -36,6 +38,8 @@ void AudioStream::queue(std::span<const float> samples) {
   SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 
-void AudioStream::clear() { SDL_ClearQueuedAudio(device_); }
+void AudioStream::clear() {
+  SDL_ClearQueuedAudio(device_);
+}
 
 }  // namespace pc::frontend

@@ -26,7 +26,8 @@ class AudioStream {
   void clear();
 
  private:
-  AudioStream(SDL_AudioDeviceID device, int sample_rate) : device_(device), sample_rate_(sample_rate) {}
+  AudioStream(SDL_AudioDeviceID device, int sample_rate)
+      : device_(device), sample_rate_(sample_rate) {}
   SDL_AudioDeviceID device_;
   int sample_rate_;
 };

@@ -26,10 +26,12 @@ Rect picture_area(Size display, Size output) {
   }
   // Width-limited unless that makes the picture too tall (integer cross-multiplication).
   int width = output.width;
-  int height = static_cast<int>(static_cast<long long>(output.width) * display.height / display.width);
+  int height =
+      static_cast<int>(static_cast<long long>(output.width) * display.height / display.width);
   if (height > output.height) {
     height = output.height;
-    width = static_cast<int>(static_cast<long long>(output.height) * display.width / display.height);
+    width =
+        static_cast<int>(static_cast<long long>(output.height) * display.width / display.height);
   }
   return {(output.width - width) / 2, (output.height - height) / 2, width, height};
 }

@@ -9,11 +9,13 @@ namespace pc::frontend {
 namespace {
 
 std::uint32_t argb(Rgb c) {
-  return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 |
-         c.b;
+  return 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 |
+         static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
-int ceil_div(int a, int b) { return (a + b - 1) / b; }
+int ceil_div(int a, int b) {
+  return (a + b - 1) / b;
+}
 
 }  // namespace
 
@@ -50,12 +52,14 @@ Prescaled prescale(const Image& image, Size factors, const std::optional<CursorB
   out.pixels.resize(static_cast<std::size_t>(out.size.width) * out.size.height);
   std::vector<std::uint32_t> row(static_cast<std::size_t>(out.size.width));
   for (int y = 0; y < image.height; ++y) {
-    const bool cursor_row = cursor && y >= cursor->area.y && y < cursor->area.y + cursor->area.height;
+    const bool cursor_row =
+        cursor && y >= cursor->area.y && y < cursor->area.y + cursor->area.height;
     for (int x = 0; x < image.width; ++x) {
       const bool in_cursor =
           cursor_row && x >= cursor->area.x && x < cursor->area.x + cursor->area.width;
       const std::uint32_t pixel = argb(in_cursor ? cursor->colour : image.at(x, y));
-      std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * factors.width, factors.width, pixel);
+      std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * factors.width, factors.width,
+                  pixel);
     }
     for (int copy = 0; copy < factors.height; ++copy) {
       const auto offset = (static_cast<std::size_t>(y) * factors.height + copy) * out.size.width;

@@ -46,10 +46,16 @@ constexpr std::uint8_t kCtrlF1 = 0x5E;
 constexpr std::uint8_t kAltF1 = 0x68;
 constexpr std::uint8_t kAlt1 = 0x78;  // Alt+1 .. Alt+9, Alt+0 follow in order
 
-bool shift(std::uint16_t mod) { return (mod & KMOD_SHIFT) != 0; }
-bool ctrl(std::uint16_t mod) { return (mod & KMOD_CTRL) != 0; }
+bool shift(std::uint16_t mod) {
+  return (mod & KMOD_SHIFT) != 0;
+}
+bool ctrl(std::uint16_t mod) {
+  return (mod & KMOD_CTRL) != 0;
+}
 // The left Alt only: the right one is AltGr on many layouts and types characters.
-bool alt(std::uint16_t mod) { return (mod & KMOD_LALT) != 0; }
+bool alt(std::uint16_t mod) {
+  return (mod & KMOD_LALT) != 0;
+}
 
 std::optional<KeyPress> letter_or_digit_key(SDL_Scancode scancode, std::uint16_t mod) {
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
@@ -123,7 +129,8 @@ std::vector<KeyPress> keys_for_sdl_text(std::string_view utf8, std::uint16_t mod
 
 WindowCommand window_command_for(SDL_Scancode scancode, std::uint16_t mod) {
   if (scancode == SDL_SCANCODE_F11) return WindowCommand::toggle_full_screen;
-  if ((mod & KMOD_ALT) != 0 && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) {
+  if ((mod & KMOD_ALT) != 0 &&
+      (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) {
     return WindowCommand::toggle_full_screen;
   }
   return WindowCommand::none;

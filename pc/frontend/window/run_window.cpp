@@ -29,27 +29,29 @@ bool set(const char* variable) {
 // chooses): a missing one is then a plain failure, not a fall-back to a
 // window nobody sees, and an absent Wayland prints no complaints.
 void choose_video_driver() {
-  const char* drivers = set("WAYLAND_DISPLAY") ? (set("DISPLAY") ? "wayland,x11" : "wayland")
-                                               : "x11";
+  const char* drivers =
+      set("WAYLAND_DISPLAY") ? (set("DISPLAY") ? "wayland,x11" : "wayland") : "x11";
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
 }
 
-// SDL from start to end; SDL_Quit also puts back the signal handlers it set.
-struct SdlSystem {
-  bool started = false;
-  explicit SdlSystem(Uint32 flags) {
-    choose_video_driver();
-    started = SDL_Init(flags) == 0;
-    if (started) {
-      // Drivers that show nothing on a screen do not count as a window.
-      const std::string driver = SDL_GetCurrentVideoDriver();
-      if (driver == "offscreen" || driver == "dummy") {
-        SDL_SetError("no display answers (SDL offers only its %s driver)", driver.c_str());
-        started = false;
-      }
-    }
+// Starts SDL's video (again, if it runs: SDL counts the starts); the reason
+// when no window can be opened. Drivers that show nothing on a screen do not
+// count as a window.
+std::optional<std::string> start_video() {
+  choose_video_driver();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    return "no display answers; SDL offers only its " + driver + " driver";
   }
-  ~SdlSystem() { SDL_Quit(); }
+  return std::nullopt;
+}
+
+// Ends SDL whatever way run_window leaves; SDL_Quit also puts back the
+// signal handlers SDL set (Ctrl+C).
+struct SdlQuit {
+  ~SdlQuit() { SDL_Quit(); }
 };
 
 std::string window_title(const ProgramInfo& info, const MachineConfig& machine) {
@@ -74,16 +76,20 @@ std::optional<std::string> window_unavailable_reason() {
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     return "No display is present (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   }
-  SdlSystem sdl(SDL_INIT_VIDEO);
-  if (!sdl.started) return std::string("No window can be opened (") + SDL_GetError() + ")";
+  if (const auto error = start_video()) {
+    SDL_Quit();
+    return "No window can be opened (" + *error + ")";
+  }
+  // SDL stays started for run_window: a lone X server (Xvfb without other
+  // clients) resets when its last client leaves and refuses the next one a moment.
   return std::nullopt;
 }
 
 int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
                const Program& program) {
-  SdlSystem sdl(SDL_INIT_VIDEO);
-  if (!sdl.started) {
-    std::cerr << info.name << ": cannot open a window: " << SDL_GetError() << "\n";
+  const SdlQuit sdl;
+  if (const auto error = start_video()) {
+    std::cerr << info.name << ": cannot open a window: " << *error << "\n";
     return kInternalErrorExit;
   }
   Machine machine(options.machine);

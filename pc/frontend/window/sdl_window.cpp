@@ -20,7 +20,9 @@ std::runtime_error sdl_failure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-Size image_size(const Image& image) { return {image.width, image.height}; }
+Size image_size(const Image& image) {
+  return {image.width, image.height};
+}
 
 }  // namespace
 
@@ -33,9 +35,9 @@ SdlWindow::SdlWindow(const std::string& title, int scale, Frame first)
                  ? default_scale(display_, {usable.w, usable.h - kDesktopMargin})
                  : 1;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             display_.width * scale_, display_.height * scale_,
-                             SDL_WINDOW_RESIZABLE);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       display_.width * scale_, display_.height * scale_, SDL_WINDOW_RESIZABLE);
   if (!window_) throw sdl_failure("cannot open a window");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -105,7 +107,8 @@ void SdlWindow::redraw() {
   if (frame_changed_) {
     const Size factors = prescale_factors(image_size(frame_.image), {area.width, area.height});
     const bool show_cursor = frame_.cursor && cursor_on_;
-    const Prescaled pixels = prescale(frame_.image, factors, show_cursor ? frame_.cursor : std::nullopt);
+    const Prescaled pixels =
+        prescale(frame_.image, factors, show_cursor ? frame_.cursor : std::nullopt);
     if (!texture_ || texture_size_ != pixels.size) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -132,7 +135,8 @@ void SdlWindow::redraw() {
 bool SdlWindow::run(WindowLink& link) {
   auto next_frame = Clock::now();
   while (!link.program_done()) {
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - Clock::now());
+    const auto wait =
+        std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - Clock::now());
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wait.count(), 0)))) {
       bool open = handle(event, link);
@@ -149,7 +153,8 @@ bool SdlWindow::run(WindowLink& link) {
     if (auto frame = link.take_frame()) {
       const Size display = display_size(frame->image.width, frame->image.height);
       const bool same = frame->image.width == frame_.image.width &&
-                        frame->image.pixels == frame_.image.pixels && frame->cursor == frame_.cursor;
+                        frame->image.pixels == frame_.image.pixels &&
+                        frame->cursor == frame_.cursor;
       frame_ = std::move(*frame);
       if (!same) frame_changed_ = true;
       if (display != display_) {

@@ -43,7 +43,7 @@ class SdlWindow {
   int scale_ = 1;
   bool full_screen_ = false;
   Frame frame_;
-  Size display_;          // the current frame's display size at scale 1
+  Size display_;  // the current frame's display size at scale 1
   bool frame_changed_ = true;
   bool cursor_on_ = true;
   bool needs_present_ = true;

@@ -87,7 +87,8 @@ void WindowHost::waited(Machine& machine, std::uint64_t ns) {
   if (deadline_ + kCatchUp < now) deadline_ = now;
   deadline_ += std::chrono::nanoseconds(ns);
   const bool sleep = deadline_ > now + kMinSleep;
-  if (sound_ && (sleep || machine.clock().now_ns() - sound_->rendered_until_ns() >= kSoundBatchNs)) {
+  if (sound_ &&
+      (sleep || machine.clock().now_ns() - sound_->rendered_until_ns() >= kSoundBatchNs)) {
     play_sound(machine);
   }
   // Before a long sleep the window gets the screen as it stands, however recent the last frame.
@@ -99,7 +100,9 @@ void WindowHost::waited(Machine& machine, std::uint64_t ns) {
   if (sleep && !link_.sleep_until(deadline_)) unwind(machine);
 }
 
-void WindowHost::console_out(std::uint8_t ch) { script_.console_out(ch); }
+void WindowHost::console_out(std::uint8_t ch) {
+  script_.console_out(ch);
+}
 
 void WindowHost::finish(Machine& machine) {
   play_sound(machine);

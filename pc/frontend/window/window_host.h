@@ -62,7 +62,7 @@ class WindowHost final : public HostIo {
   AudioStream* audio_;
   std::optional<SpeakerSound> sound_;
   std::vector<float> samples_;
-  Clock::time_point deadline_{};   // the real time the virtual waits so far should end at
+  Clock::time_point deadline_{};  // the real time the virtual waits so far should end at
   Clock::time_point last_frame_{};
 };
 

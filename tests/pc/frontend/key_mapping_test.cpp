@@ -82,7 +82,11 @@ TEST(KeyMapping, TypedTextBecomesCodePage866KeysWithTheirScanCodes) {
       {"controls come as keys, not text", "\r\x1b", KMOD_NONE, {}},
       {"text typed with Alt came as a key", "x", KMOD_LALT, {}},
       {"text typed with Ctrl came as a key", "c", KMOD_LCTRL, {}},
-      {"malformed UTF-8 is skipped", "\xff" "b", KMOD_NONE, {{'b', 0x30}}},
+      {"malformed UTF-8 is skipped",
+       "\xff"
+       "b",
+       KMOD_NONE,
+       {{'b', 0x30}}},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(keys_for_sdl_text(c.utf8, c.mod), c.expected) << c.what;

@@ -58,8 +58,8 @@ VirtualDisplay::VirtualDisplay() {
   }
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> args = {"Xvfb",   "-displayfd", fd,     "-screen", "0", "1024x768x24",
-                                   "-nolisten", "tcp",     "-noreset"};
+  std::vector<std::string> args = {"Xvfb",        "-displayfd", fd,    "-screen", "0",
+                                   "1024x768x24", "-nolisten",  "tcp", "-noreset"};
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -78,7 +78,8 @@ VirtualDisplay::VirtualDisplay() {
   }
   // Xvfb writes its display number to the pipe once it accepts clients.
   std::string number;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
   while (number.find('\n') == std::string::npos) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "pc/frontend/frontend.h"
@@ -143,6 +143,9 @@ class WindowEndToEnd : public ::testing::Test {
     display_.emplace();
     if (!display_->running()) GTEST_SKIP() << "no X server for the test: " << display_->error();
     setenv("DISPLAY", display_->name().c_str(), 1);
+    // A shell that starts the tests in the background may have set SIGINT
+    // aside; a program run from a terminal has it, and SDL takes it over.
+    signal(SIGINT, SIG_DFL);
     unsetenv("WAYLAND_DISPLAY");
     ASSERT_EQ(window_unavailable_reason(), std::nullopt);
   }
@@ -177,8 +180,8 @@ class WindowEndToEnd : public ::testing::Test {
 
 TEST_F(WindowEndToEnd, TypedKeysShowInTheWindowAsInAHeadlessRun) {
   std::optional<pc::TextScreen> headless_screen;
-  const auto headless = pc::frontend::run_headless(
-      {.keys = "ab<Up>{snap shot}<Esc>"}, KeyEchoProgram{&headless_screen});
+  const auto headless = pc::frontend::run_headless({.keys = "ab<Up>{snap shot}<Esc>"},
+                                                   KeyEchoProgram{&headless_screen});
   ASSERT_EQ(headless.exit_code, 0) << headless.messages;
   const pc::Image& expected = headless.snapshots.at("shot").image;
 
@@ -201,8 +204,8 @@ TEST_F(WindowEndToEnd, TypedKeysShowInTheWindowAsInAHeadlessRun) {
     if (!failure.empty()) return close_window();
     if (!xdotool("key Escape")) close_window();
   });
-  const int code = run_in_window(options(), {"keyecho", "Key echo", "", ""}, KeyScript{},
-                                            KeyEchoProgram{});
+  const int code =
+      run_in_window(options(), {"keyecho", "Key echo", "", ""}, KeyScript{}, KeyEchoProgram{});
   driver.join();
   EXPECT_EQ(failure, "");
   EXPECT_EQ(code, 0);
@@ -217,8 +220,8 @@ void show_progress(pc::Machine& machine) {
 }
 
 TEST_F(WindowEndToEnd, WaitsRunInRealTimeAndTheScreenShowsMeanwhile) {
-  const auto headless = pc::frontend::run_headless(
-      {.keys = "{snap progress}"}, [](pc::Machine& machine, auto&) {
+  const auto headless =
+      pc::frontend::run_headless({.keys = "{snap progress}"}, [](pc::Machine& machine, auto&) {
         show_progress(machine);
         machine.read_key();
       });
@@ -238,15 +241,16 @@ TEST_F(WindowEndToEnd, WaitsRunInRealTimeAndTheScreenShowsMeanwhile) {
     close_window();
   });
   std::chrono::steady_clock::duration waits{};
-  const int code = run_in_window(
-      options(), {"progress", "Progress", "", ""}, KeyScript{}, [&](pc::Machine& machine, auto&) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 50; ++i) machine.busy_wait(4000);  // 4 ms each
-        machine.delay(100);
-        waits = std::chrono::steady_clock::now() - start;
-        show_progress(machine);
-        for (;;) machine.delay(1000);  // until the window closes
-      });
+  const int code = run_in_window(options(), {"progress", "Progress", "", ""}, KeyScript{},
+                                 [&](pc::Machine& machine, auto&) {
+                                   const auto start = std::chrono::steady_clock::now();
+                                   for (int i = 0; i < 50; ++i)
+                                     machine.busy_wait(4000);  // 4 ms each
+                                   machine.delay(100);
+                                   waits = std::chrono::steady_clock::now() - start;
+                                   show_progress(machine);
+                                   for (;;) machine.delay(1000);  // until the window closes
+                                 });
   driver.join();
   EXPECT_EQ(failure, "");
   EXPECT_EQ(code, kClosedExit);
@@ -266,11 +270,11 @@ TEST_F(WindowEndToEnd, ClosingTheWindowEndsAProgramWaitingForAKeyWithCode130) {
     find_window("Waits");
     close_window();
   });
-  const int code = run_in_window(
-      options(), {"waits", "Waits", "", ""}, KeyScript{}, [&](pc::Machine& machine, auto&) {
-        Unwound note{unwound};
-        for (;;) machine.read_key();
-      });
+  const int code = run_in_window(options(), {"waits", "Waits", "", ""}, KeyScript{},
+                                 [&](pc::Machine& machine, auto&) {
+                                   Unwound note{unwound};
+                                   for (;;) machine.read_key();
+                                 });
   driver.join();
   EXPECT_EQ(code, kClosedExit);
   EXPECT_TRUE(unwound);
@@ -280,9 +284,6 @@ TEST_F(WindowEndToEnd, CtrlCInTheTerminalEndsASleepingProgramWithCode130) {
   std::atomic<bool> unwound = false;
   std::atomic<bool> ended = false;
   std::atomic<bool> closed_instead = false;
-  // A shell that starts the tests in the background may have set SIGINT aside;
-  // the terminal's Ctrl+C reaches a program in the foreground.
-  signal(SIGINT, SIG_DFL);
   std::thread driver([&] {
     find_window("Sleeps");
     kill(getpid(), SIGINT);
@@ -292,11 +293,11 @@ TEST_F(WindowEndToEnd, CtrlCInTheTerminalEndsASleepingProgramWithCode130) {
       close_window();
     }
   });
-  const int code = run_in_window(
-      options(), {"sleeps", "Sleeps", "", ""}, KeyScript{}, [&](pc::Machine& machine, auto&) {
-        Unwound note{unwound};
-        for (;;) machine.delay(1000);
-      });
+  const int code = run_in_window(options(), {"sleeps", "Sleeps", "", ""}, KeyScript{},
+                                 [&](pc::Machine& machine, auto&) {
+                                   Unwound note{unwound};
+                                   for (;;) machine.delay(1000);
+                                 });
   ended = true;
   driver.join();
   EXPECT_FALSE(closed_instead) << "Ctrl+C did not end the program";
@@ -311,11 +312,11 @@ TEST_F(WindowEndToEnd, AKeyScriptPlaysFirstThenTheKeyboardTakesOver) {
     if (!id || !xdotool("windowfocus --sync " + *id) || !xdotool("type z")) close_window();
   });
   auto script = pc::frontend::parse_key_script("xy");
-  const int code = run_in_window(
-      options(), {"script", "Script", "", ""}, std::get<KeyScript>(script),
-      [&](pc::Machine& machine, auto&) {
-        for (int i = 0; i < 3; ++i) typed += static_cast<char>(machine.read_key().ascii);
-      });
+  const int code = run_in_window(options(), {"script", "Script", "", ""},
+                                 std::get<KeyScript>(script), [&](pc::Machine& machine, auto&) {
+                                   for (int i = 0; i < 3; ++i)
+                                     typed += static_cast<char>(machine.read_key().ascii);
+                                 });
   driver.join();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(typed, "xyz");
