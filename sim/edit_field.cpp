@@ -54,8 +54,12 @@ FieldText::Key FieldText::press(std::uint8_t ch) {
   return Key::ignored;
 }
 
-std::size_t RealFieldWidth(double max) { return FormatFixed(max, 4, 2).size(); }
-std::size_t IntFieldWidth(std::int32_t max) { return FormatInt(max, 4).size(); }
+std::size_t RealFieldWidth(double max) {
+  return FormatFixed(max, 4, 2).size();
+}
+std::size_t IntFieldWidth(std::int32_t max) {
+  return FormatInt(max, 4).size();
+}
 
 double EditReal(TextConsole& console, KeyInput& keys, double value, double min, double max,
                 int column, int row) {

@@ -31,10 +31,10 @@ constexpr std::uint8_t kHerculesAllowGraphics = 0x01;
 constexpr std::uint8_t kHerculesGraphicsOff = 0x02;
 constexpr std::uint8_t kHerculesGraphicsOn = 0x0A;
 constexpr std::uint8_t kHerculesTextOn = 0x28;
-constexpr std::array<std::uint8_t, 12> kHerculesGraphicsCrtc = {
-    0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
-constexpr std::array<std::uint8_t, 12> kMonoTextCrtc = {
-    0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02, 0x0D, 0x0B, 0x0C};
+constexpr std::array<std::uint8_t, 12> kHerculesGraphicsCrtc = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
+                                                                0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
+constexpr std::array<std::uint8_t, 12> kMonoTextCrtc = {0x61, 0x50, 0x52, 0x0F, 0x19, 0x06,
+                                                        0x19, 0x19, 0x02, 0x0D, 0x0B, 0x0C};
 constexpr std::uint16_t kHerculesSegment = 0xB000;
 constexpr std::uint32_t kHerculesPageSize = 0x8000;
 
@@ -66,7 +66,7 @@ std::uint8_t text_mode_to_restore(pc::Machine& machine, std::uint8_t mode_before
   pc::Regs equipment;
   machine.interrupt(0x11, equipment);
   return (equipment.ax & pc::bda::kEquipmentVideoMask) == pc::bda::kEquipmentMono80 ? kMonoTextMode
-                                                                                   : 3;
+                                                                                    : 3;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ bool Graphics::enter_mode() {
       height_ = 350;
       raster_ = MakePlanarRaster(machine_);
       return set_bios_mode(machine_, kind_ == GraphicsKind::ega_vga_640x350 ? kEgaVga640x350Mode
-                                                                           : kEgaMono640x350Mode);
+                                                                            : kEgaMono640x350Mode);
     case GraphicsKind::ega_640x200:
       width_ = 640;
       height_ = 200;
@@ -246,7 +246,8 @@ void Graphics::text(int x, int y, std::string_view cp866) {
   const std::uint8_t colour = device_colour(colour_, false);
   raster_->begin();
   for (const char ch : cp866) {
-    const auto glyph = font.subspan(static_cast<std::size_t>(static_cast<std::uint8_t>(ch)) * kGlyphSize, kGlyphSize);
+    const auto glyph = font.subspan(
+        static_cast<std::size_t>(static_cast<std::uint8_t>(ch)) * kGlyphSize, kGlyphSize);
     for (int row = 0; row < kGlyphSize; ++row) {
       const int py = y + row;
       if (py < 0 || py > max_y()) continue;

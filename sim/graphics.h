@@ -35,7 +35,6 @@ class Graphics {
   // Back to the text mode that was on before open(); nothing when not open.
   void close();
   bool is_open() const { return raster_ != nullptr; }
-  GraphicsKind kind() const { return kind_; }
 
   int max_x() const { return width_ - 1; }
   int max_y() const { return height_ - 1; }

@@ -10,12 +10,12 @@ class Machine;
 namespace sim {
 
 enum class GraphicsKind {
-  none,               // a monochrome display adapter: text only
-  ega_vga_640x350,    // EGA with an enhanced colour display, or VGA: 16 colours
-  ega_640x200,        // EGA on a CGA-type display: 16 colours, 200 lines
-  ega_mono_640x350,   // EGA with a monochrome display
-  cga_640x200,        // CGA: two colours
-  hercules_720x348,   // Hercules: two colours
+  none,              // a monochrome display adapter: text only
+  ega_vga_640x350,   // EGA with an enhanced colour display, or VGA: 16 colours
+  ega_640x200,       // EGA on a CGA-type display: 16 colours, 200 lines
+  ega_mono_640x350,  // EGA with a monochrome display
+  cga_640x200,       // CGA: two colours
+  hercules_720x348,  // Hercules: two colours
 };
 
 GraphicsKind DetectGraphics(pc::Machine& machine);

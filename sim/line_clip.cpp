@@ -25,8 +25,8 @@ std::optional<Segment> ClipSegment(const Segment& s, int max_x, int max_y) {
     }
     return true;
   };
-  if (!narrow(-dx, s.x1) || !narrow(dx, max_x - static_cast<double>(s.x1)) ||
-      !narrow(-dy, s.y1) || !narrow(dy, max_y - static_cast<double>(s.y1))) {
+  if (!narrow(-dx, s.x1) || !narrow(dx, max_x - static_cast<double>(s.x1)) || !narrow(-dy, s.y1) ||
+      !narrow(dy, max_y - static_cast<double>(s.y1))) {
     return std::nullopt;
   }
   // Rounding may not step off the edge the end was clipped to.

@@ -48,9 +48,9 @@ struct Samples {
 };
 
 struct Statistics {
-  double XMax = 0, XMin = 0;    // extremes of X over samples 1..N
-  double YLow = 0, YHigh = 0;   // extremes over X, U and XOpen: the graph's range
-  double S2u = 0, S2e = 0;      // mean squares of U and E
+  double XMax = 0, XMin = 0;   // extremes of X over samples 1..N
+  double YLow = 0, YHigh = 0;  // extremes over X, U and XOpen: the graph's range
+  double S2u = 0, S2e = 0;     // mean squares of U and E
 };
 
 // Everything a simulator run keeps from pass to pass.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace sim {
 namespace {
 
@@ -32,7 +31,9 @@ bool take_sign(std::string_view& text) {
   return first == '-';
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -46,7 +47,9 @@ std::int32_t RoundToInt(double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-std::string FormatInt(long value, int width) { return pad_left(std::to_string(value), width); }
+std::string FormatInt(long value, int width) {
+  return pad_left(std::to_string(value), width);
+}
 
 std::string FormatFixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return pad_left(std::string(kOverflowText), width);
@@ -66,7 +69,9 @@ std::string FormatFixed(double value, int width, int decimals) {
   return pad_left(std::move(text), width);
 }
 
-std::string FormatReal(double value) { return FormatFixed(value, 10, 5); }
+std::string FormatReal(double value) {
+  return FormatFixed(value, 10, 5);
+}
 
 std::optional<double> ParseReal(std::string_view text) {
   const bool negative = take_sign(text);

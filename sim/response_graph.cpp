@@ -84,7 +84,8 @@ void PlotResponse(Graphics& graphics, Variant variant, Series SampleTime, Series
   for (int i = 1; i <= N; ++i) {
     graphics.set_colour(kWhite);
     line(at(SampleTime[i], X[i]), at(SampleTime[i - 1], X[i - 1]));
-    if (const auto dot = at(SampleTime[i], XOpen[i])) graphics.put_pixel(dot->x, dot->y, dot_colour);
+    if (const auto dot = at(SampleTime[i], XOpen[i]))
+      graphics.put_pixel(dot->x, dot->y, dot_colour);
     graphics.set_colour(kGreen);
     line(at(SampleTime[i - 1], U[i - 1]), at(SampleTime[i - 1], U[i]));
     line(at(SampleTime[i - 1], U[i]), at(SampleTime[i], U[i]));

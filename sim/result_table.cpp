@@ -10,8 +10,12 @@ namespace {
 constexpr int kFirstRow = 7;
 constexpr int kPromptRow = 22;
 
-std::string header_real(double value) { return FormatFixed(value, 9, 4); }
-std::string sample(double value) { return FormatFixed(value, 12, 5); }
+std::string header_real(double value) {
+  return FormatFixed(value, 9, 4);
+}
+std::string sample(double value) {
+  return FormatFixed(value, 12, 5);
+}
 
 }  // namespace
 
@@ -19,14 +23,14 @@ std::vector<std::string> TableHeader(const LoopState& state) {
   const Parameters& p = state.params;
   const Coefficients& q = state.coeffs;
   return {
-      "   C:= " + header_real(p.C) + "      T:= " + header_real(p.T) + " Tau:= " +
-          header_real(p.Tau) + "     dU:= " + header_real(p.dU),
-      "  Sп:= " + header_real(p.Sp) + "     Sи:= " + header_real(p.Si) + "  Sд:= " +
-          header_real(p.Sd) + "    Xзд:= " + header_real(p.Xset),
-      "Такт по времени Тo:=" + header_real(p.To) + "    задержка по времени L:=" +
-          FormatInt(q.L, 3) + " тактов",
-      "  Qп:= " + header_real(q.Qp) + "     Qи:= " + header_real(q.Qi) + "  Qд:= " +
-          header_real(q.Qd),
+      "   C:= " + header_real(p.C) + "      T:= " + header_real(p.T) +
+          " Tau:= " + header_real(p.Tau) + "     dU:= " + header_real(p.dU),
+      "  Sп:= " + header_real(p.Sp) + "     Sи:= " + header_real(p.Si) +
+          "  Sд:= " + header_real(p.Sd) + "    Xзд:= " + header_real(p.Xset),
+      "Такт по времени Тo:=" + header_real(p.To) +
+          "    задержка по времени L:=" + FormatInt(q.L, 3) + " тактов",
+      "  Qп:= " + header_real(q.Qp) + "     Qи:= " + header_real(q.Qi) +
+          "  Qд:= " + header_real(q.Qd),
       std::string(70, '-'),
       std::string("  i") + "     Время" + "       Выход-X" + "   Ошибка-Е " + "   Управлен.U" +
           "   Вых.без регулятора",
@@ -40,7 +44,9 @@ std::string TableRow(const Samples& s, int i) {
          sample(s.U[i]) + sample(s.XOpen[i]);
 }
 
-int TablePages(const Parameters& params) { return params.N / kRowsPerPage + 1; }
+int TablePages(const Parameters& params) {
+  return params.N / kRowsPerPage + 1;
+}
 
 void ResultTable(Graphics& graphics, TextConsole& console, KeyInput& keys, const LoopState& state) {
   graphics.close();

@@ -1,5 +1,6 @@
 #include "sim/simulator.h"
 
+#include "pc/cp866.h"
 #include "pc/machine.h"
 #include "sim/goodbye_box.h"
 #include "sim/graphics.h"
@@ -88,17 +89,17 @@ void SimulatorMain(pc::Machine& machine, Variant variant) {
 }
 
 pc::frontend::Program SimulatorProgram(Variant variant) {
-  return [variant](pc::Machine& machine, pc::frontend::Session&) {
-    SimulatorMain(machine, variant);
-  };
+  return
+      [variant](pc::Machine& machine, pc::frontend::Session&) { SimulatorMain(machine, variant); };
 }
 
 std::string TourKeys() {
   // Enter on every field but one: the dead time (TEZ5) or the delay (TEZ6)
   // becomes 3, so the second pass draws a different graph.
   const std::string keep = "<Enter>";
-  const std::string three = "<Backspace><Backspace><Backspace><Backspace><Backspace><Backspace>"
-                            "<Backspace><Backspace>3<Enter>";
+  const std::string three =
+      "<Backspace><Backspace><Backspace><Backspace><Backspace><Backspace>"
+      "<Backspace><Backspace>3<Enter>";
   std::string fields;
   for (int row = 3; row <= 14; ++row) {
     if (row == 6 || row == 10) continue;  // a heading, an empty row

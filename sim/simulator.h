@@ -15,9 +15,9 @@ void SimulatorMain(pc::Machine& machine, Variant variant);
 // The program for the frontend.
 pc::frontend::Program SimulatorProgram(Variant variant);
 
-// The key script, the same for both variants, that walks through every screen once, taking a snapshot of
-// each: the title, a pass, the graph and its menu, the table's pages, the
-// parameter screen, a second pass and the goodbye box.
+// The key script, the same for both variants, that walks through every screen once, taking a
+// snapshot of each: the title, a pass, the graph and its menu, the table's pages, the parameter
+// screen, a second pass and the goodbye box.
 std::string TourKeys();
 
 }  // namespace sim

@@ -65,7 +65,9 @@ void TextConsole::go_to(int column, int row) {
   show_cursor();
 }
 
-void TextConsole::write(std::string_view utf8) { write_cp866(pc::utf8_to_cp866(utf8)); }
+void TextConsole::write(std::string_view utf8) {
+  write_cp866(pc::utf8_to_cp866(utf8));
+}
 
 void TextConsole::write_cp866(std::string_view text) {
   for (const char ch : text) put_char(static_cast<std::uint8_t>(ch));

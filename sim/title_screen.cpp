@@ -8,8 +8,8 @@ namespace sim {
 namespace {
 
 constexpr int kLines = 24;
-constexpr int kInside = 67;     // columns 7..73
-constexpr int kLeftEdge = 6;    // the box's left edge
+constexpr int kInside = 67;   // columns 7..73
+constexpr int kLeftEdge = 6;  // the box's left edge
 
 struct TitleText {
   int line;
@@ -50,14 +50,17 @@ std::vector<std::string> TitleLines(Variant variant) {
   const std::string margin(kLeftEdge - 1, ' ');
   std::vector<std::string> lines;
   lines.push_back(margin + "╔" + repeat("═", kInside) + "╗ ");
-  for (int line = 2; line < kLines; ++line) lines.push_back(margin + "║" + std::string(kInside, ' ') + "║ ");
+  for (int line = 2; line < kLines; ++line)
+    lines.push_back(margin + "║" + std::string(kInside, ' ') + "║ ");
   lines.push_back(margin + "╚" + repeat("═", kInside) + "╝ ");
   for (const TitleText& t : variant == Variant::tez5 ? std::span<const TitleText>(kTez5Title)
                                                      : std::span<const TitleText>(kTez6Title)) {
     std::string text = t.text;
-    text += std::string(static_cast<std::size_t>(kLeftEdge + kInside + 1 - t.column) - characters(text), ' ');
+    text += std::string(
+        static_cast<std::size_t>(kLeftEdge + kInside + 1 - t.column) - characters(text), ' ');
     lines[static_cast<std::size_t>(t.line - 1)] =
-        margin + "║" + std::string(static_cast<std::size_t>(t.column - kLeftEdge - 1), ' ') + text + "║ ";
+        margin + "║" + std::string(static_cast<std::size_t>(t.column - kLeftEdge - 1), ' ') + text +
+        "║ ";
   }
   return lines;
 }

@@ -8,7 +8,8 @@
 
 namespace {
 
-const std::string kClear7 = "<Backspace><Backspace><Backspace><Backspace><Backspace><Backspace><Backspace>";
+const std::string kClear7 =
+    "<Backspace><Backspace><Backspace><Backspace><Backspace><Backspace><Backspace>";
 
 struct RealCase {
   const char* what;

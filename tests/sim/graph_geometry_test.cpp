@@ -25,8 +25,8 @@ TEST(GraphGeometry, NegativeLowRaisesTheZeroLine) {
 }
 
 TEST(GraphGeometry, DegenerateScalesPutTheCurvesOnTheZeroLineAtColumnZero) {
-  for (const auto& [low, high] : {std::pair{0.0, 0.0}, std::pair{0.0, HUGE_VAL},
-                                  std::pair{-HUGE_VAL, HUGE_VAL}}) {
+  for (const auto& [low, high] :
+       {std::pair{0.0, 0.0}, std::pair{0.0, HUGE_VAL}, std::pair{-HUGE_VAL, HUGE_VAL}}) {
     const auto scale = sim::ComputeGraphScale(639, 349, 0, low, high);
     EXPECT_EQ(scale.ky, 0);
     EXPECT_EQ(scale.kx, 0);
@@ -49,16 +49,16 @@ TEST(GraphGeometry, Clipping) {
     std::optional<Segment> out;
   };
   const Case cases[] = {
-      {{0, 0, 639, 349}, Segment{0, 0, 639, 349}},        // inside: unchanged
-      {{0, 449, 639, 449}, std::nullopt},                 // a grid row below the screen
+      {{0, 0, 639, 349}, Segment{0, 0, 639, 349}},  // inside: unchanged
+      {{0, 449, 639, 449}, std::nullopt},           // a grid row below the screen
       {{0, 200, 639, 200}, Segment{0, 200, 639, 200}},
       {{639, 0, 639, 349}, Segment{639, 0, 639, 349}},
-      {{-10, 5, 700, 5}, Segment{0, 5, 639, 5}},          // horizontal, exact
-      {{5, -32768, 5, 32767}, Segment{5, 0, 5, 349}},     // vertical, exact
+      {{-10, 5, 700, 5}, Segment{0, 5, 639, 5}},       // horizontal, exact
+      {{5, -32768, 5, 32767}, Segment{5, 0, 5, 349}},  // vertical, exact
       {{-100, -100, -1, -1}, std::nullopt},
-      {{0, 0, 1278, 698}, Segment{0, 0, 639, 349}},       // diagonal, through a corner
+      {{0, 0, 1278, 698}, Segment{0, 0, 639, 349}},  // diagonal, through a corner
       {{-300, 649, 700, -351}, Segment{0, 349, 349, 0}},
-      {{-32768, 32767, 32767, -32768}, std::nullopt},     // passes just off the corner
+      {{-32768, 32767, 32767, -32768}, std::nullopt},  // passes just off the corner
   };
   for (const auto& c : cases) {
     const auto out = sim::ClipSegment(c.in, 639, 349);

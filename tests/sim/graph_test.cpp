@@ -33,8 +33,8 @@ std::string pages(int count) {
 // The graph after a second pass with the given fields changed.
 pc::Image graph_after(Variant variant, const std::map<std::string, std::string>& changes,
                       pc::Adapter adapter = pc::Adapter::vga) {
-  const auto result = run(variant, kToGraph + "<Enter>" + fields(variant, changes) + "<Esc>{snap graph-2}",
-                          adapter);
+  const auto result = run(
+      variant, kToGraph + "<Enter>" + fields(variant, changes) + "<Esc>{snap graph-2}", adapter);
   return shot(result, "graph-2").image;
 }
 
@@ -167,12 +167,13 @@ TEST(Graph, OneSampleAndAFlatRunStillDrawFrameGridAndPanel) {
 
 TEST(Graph, UnstableSettingsOverflowAndStillDraw) {
   const std::string huge = backspaces(7) + "9999<Enter>";
-  const auto result = run(Variant::tez5, kToGraph + "<Enter>" +
-                                             fields(Variant::tez5, {{"Sp", huge},
-                                                                    {"Si", huge},
-                                                                    {"C", huge},
-                                                                    {"N", "<Backspace><Backspace>200<Enter>"}}) +
-                                             "<Esc>{snap graph-2}<Down><Enter>" + pages(13) + "{snap last-page}");
+  const auto result =
+      run(Variant::tez5, kToGraph + "<Enter>" +
+                             fields(Variant::tez5, {{"Sp", huge},
+                                                    {"Si", huge},
+                                                    {"C", huge},
+                                                    {"N", "<Backspace><Backspace>200<Enter>"}}) +
+                             "<Esc>{snap graph-2}<Down><Enter>" + pages(13) + "{snap last-page}");
   const auto& image = shot(result, "graph-2").image;
   ASSERT_EQ(image.width, 640);
   EXPECT_EQ(text_mismatch(image, 400, 81, "S2u:=  ПЕРЕПОЛН.", kWhite), "");
@@ -229,7 +230,9 @@ TEST(Graph, WithoutGraphicsTheProgramSaysSoAndEndsWithCode1) {
   EXPECT_NE(result.console.find("Графика недоступна"), std::string::npos) << result.console;
   const auto& screen = shot(result, "message");
   ASSERT_FALSE(screen.text.empty());
-  EXPECT_EQ(screen.text[0].find("Графика недоступна: для графиков нужен адаптер CGA, EGA, VGA или Hercules."), 0u);
+  EXPECT_EQ(screen.text[0].find(
+                "Графика недоступна: для графиков нужен адаптер CGA, EGA, VGA или Hercules."),
+            0u);
 }
 
 TEST(Graph, DetectionOnEveryAdapter) {

@@ -20,12 +20,14 @@ Pass run_pass(const sim::Parameters& params) {
   Pass pass;
   pass.coeffs = sim::DeriveCoefficients(params);
   sim::ComputeResponse(params, pass.coeffs, pass.samples);
-  pass.stats = sim::ComputeStatistics(params, pass.samples,
-                                      [&](int i) { pass.progress.push_back(i); });
+  pass.stats =
+      sim::ComputeStatistics(params, pass.samples, [&](int i) { pass.progress.push_back(i); });
   return pass;
 }
 
-std::string trimmed(const std::string& text) { return text.substr(text.find_first_not_of(' ')); }
+std::string trimmed(const std::string& text) {
+  return text.substr(text.find_first_not_of(' '));
+}
 
 TEST(LoopModel, StartValuesGiveTheWorkedCoefficients) {
   const auto q = sim::DeriveCoefficients({});

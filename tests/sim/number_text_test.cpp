@@ -23,14 +23,14 @@ TEST(NumberText, FixedPointTexts) {
       {-0.107462792, 12, 5, "    -0.10746"},
       {0.7, 9, 4, "   0.7000"},
       {-1.595201, 9, 4, "  -1.5952"},
-      {9999, 4, 2, "9999.00"},           // wider than its width: gets the columns
+      {9999, 4, 2, "9999.00"},  // wider than its width: gets the columns
       {123456789.5, 10, 5, "123456789.50000"},
-      {0.015625, 10, 5, "   0.01563"},     // exact ties round away from zero,
+      {0.015625, 10, 5, "   0.01563"},  // exact ties round away from zero,
       {-0.015625, 10, 5, "  -0.01563"},
       {0.125, 5, 2, " 0.13"},
       {2.5, 3, 0, "  3"},
       {0.0149999, 6, 2, "  0.01"},
-      {-0.000001, 10, 5, "  -0.00000"},    // negative, so it keeps its "-"
+      {-0.000001, 10, 5, "  -0.00000"},  // negative, so it keeps its "-"
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sim::FormatFixed(c.value, c.width, c.decimals), c.text)
@@ -63,7 +63,7 @@ TEST(NumberText, RoundToIntHalvesAwayFromZero) {
 
 TEST(NumberText, ParseReal) {
   const std::pair<const char*, double> good[] = {
-      {"1.65320", 1.6532}, {"  2.5", 2.5}, {"-3", -3}, {"+4", 4},
+      {"1.65320", 1.6532}, {"  2.5", 2.5}, {"-3", -3},       {"+4", 4},
       {"5.", 5},           {".5", 0.5},    {"0.005", 0.005}, {"-1.59520", -1.5952},
   };
   for (const auto& [text, value] : good) {
@@ -71,7 +71,8 @@ TEST(NumberText, ParseReal) {
     ASSERT_TRUE(parsed) << text;
     EXPECT_DOUBLE_EQ(*parsed, value) << text;
   }
-  for (const char* bad : {"", " ", "-", ".", "1-", "--1", "1..2", "1.2.3", "1e5", "1 ", "1,5", "x"}) {
+  for (const char* bad :
+       {"", " ", "-", ".", "1-", "--1", "1..2", "1.2.3", "1e5", "1 ", "1,5", "x"}) {
     EXPECT_FALSE(sim::ParseReal(bad)) << '"' << bad << '"';
   }
 }

@@ -36,10 +36,11 @@ inline std::string backspaces(int count) {
 
 // The parameter screen's keys: every field confirmed with Enter unless
 // `changes` gives its keys (Enter included). Fields by their labels.
-inline std::string fields(sim::Variant variant, const std::map<std::string, std::string>& changes = {}) {
-  static const std::array<const char*, 10> kTez5 = {"Sp", "Si", "Sd", "C",  "T",
+inline std::string fields(sim::Variant variant,
+                          const std::map<std::string, std::string>& changes = {}) {
+  static const std::array<const char*, 10> kTez5 = {"Sp",  "Si", "Sd", "C", "T",
                                                     "Tau", "To", "dU", "N", "X*"};
-  static const std::array<const char*, 10> kTez6 = {"Qp", "Qi", "Qd", "A",  "B",
+  static const std::array<const char*, 10> kTez6 = {"Qp", "Qi", "Qd", "A", "B",
                                                     "d",  "To", "dU", "N", "X*"};
   std::string keys;
   for (const char* name : variant == sim::Variant::tez5 ? kTez5 : kTez6) {
@@ -76,10 +77,22 @@ inline std::string at_column(int column, const std::string& text) {
 // The 16-colour palette number nearest to a pixel's colour.
 inline int colour_at(const pc::Image& image, int x, int y) {
   static constexpr std::array<std::array<int, 3>, 16> kPalette = {{
-      {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-      {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-      {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-      {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+      {0, 0, 0},
+      {0, 0, 170},
+      {0, 170, 0},
+      {0, 170, 170},
+      {170, 0, 0},
+      {170, 0, 170},
+      {170, 85, 0},
+      {170, 170, 170},
+      {85, 85, 85},
+      {85, 85, 255},
+      {85, 255, 85},
+      {85, 255, 255},
+      {255, 85, 85},
+      {255, 85, 255},
+      {255, 255, 85},
+      {255, 255, 255},
   }};
   if (x < 0 || y < 0 || x >= image.width || y >= image.height) return -1;
   const pc::Rgb pixel = image.at(x, y);

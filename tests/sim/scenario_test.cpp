@@ -26,11 +26,17 @@ const std::string kClear7 = backspaces(7);
 const std::string kTablePages =
     "<Down><Enter>{snap table-1}<Enter>{snap table-2}<Enter>{snap table-3}<Enter>{snap back}";
 
-std::string screen_table_row(const loop_cases::Row& r) { return at_column(1, loop_cases::table_row(r)); }
+std::string screen_table_row(const loop_cases::Row& r) {
+  return at_column(1, loop_cases::table_row(r));
+}
 
 // The screen row of sample i on its page.
-int screen_row_of(int i) { return 6 + (i - 1) % 15 + 1; }
-std::string page_of(int i) { return "table-" + std::to_string((i - 1) / 15 + 1); }
+int screen_row_of(int i) {
+  return 6 + (i - 1) % 15 + 1;
+}
+std::string page_of(int i) {
+  return "table-" + std::to_string((i - 1) / 15 + 1);
+}
 
 // The right column's line at row y of the panel, checked by its pixels.
 void expect_panel_line(const scenario::Snapshot& graph, int y, const std::string& text) {
@@ -77,22 +83,26 @@ TEST(Scenario, WorkedExampleInTheTableAndTheWayBack) {
   for (const auto variant : {Variant::tez5, Variant::tez6}) {
     const auto result = run(variant, kToGraph + kTablePages);
     const auto& page1 = shot(result, "table-1");
-    EXPECT_EQ(row(page1, 1),
-              at_column(1, "   C:=    0.7000      T:=    6.0000 Tau:=    5.0000     dU:=    1.0000"));
-    EXPECT_EQ(row(page1, 2),
-              at_column(1, "  Sп:=    1.6532     Sи:=    0.1160  Sд:=    0.0000    Xзд:=    0.0000"));
+    EXPECT_EQ(
+        row(page1, 1),
+        at_column(1, "   C:=    0.7000      T:=    6.0000 Tau:=    5.0000     dU:=    1.0000"));
+    EXPECT_EQ(
+        row(page1, 2),
+        at_column(1, "  Sп:=    1.6532     Sи:=    0.1160  Sд:=    0.0000    Xзд:=    0.0000"));
     EXPECT_EQ(row(page1, 3),
               at_column(1, "Такт по времени Тo:=   1.0000    задержка по времени L:=  5 тактов"));
     EXPECT_EQ(row(page1, 4), at_column(1, "  Qп:=    1.7112     Qи:=   -1.5952  Qд:=    0.0000"));
     EXPECT_EQ(row(page1, 5), at_column(1, std::string(70, '-')));
-    EXPECT_EQ(row(page1, 6),
-              at_column(1, "  i     Время       Выход-X   Ошибка-Е    Управлен.U   Вых.без регулятора"));
+    EXPECT_EQ(
+        row(page1, 6),
+        at_column(1, "  i     Время       Выход-X   Ошибка-Е    Управлен.U   Вых.без регулятора"));
     EXPECT_EQ(row(page1, 22), at_column(1, "Н А Ж М И Т Е ; [Enter]"));
     for (const auto& r : loop_cases::cases().front().rows) {
       EXPECT_EQ(row(shot(result, page_of(r.i)), screen_row_of(r.i)), screen_table_row(r)) << r.i;
     }
     const auto& page3 = shot(result, "table-3");
-    EXPECT_EQ(row(page3, 7), at_column(1, " 31    30.00000     0.13203    -0.13203     0.08681     0.69081"));
+    EXPECT_EQ(row(page3, 7),
+              at_column(1, " 31    30.00000     0.13203    -0.13203     0.08681     0.69081"));
     for (int i = 36; i <= 45; ++i) {
       EXPECT_EQ(row(page3, screen_row_of(i)),
                 screen_table_row({i, "0.00000", "0.00000", "0.00000", "0.00000", "0.00000"}));
@@ -128,9 +138,9 @@ TEST(Scenario, ReferencePassesInThePanelAndTheTable) {
     SCOPED_TRACE(c.name);
     std::string tau_text = sim::FormatReal(c.Tau);
     const std::string tau_keys = kClear7 + std::to_string(c.Tau).substr(0, 6) + "<Enter>";
-    const auto result = run(Variant::tez5, kToGraph + "<Enter>" +
-                                               fields(Variant::tez5, {{"Tau", tau_keys}}) +
-                                               "<Esc>{snap graph-2}" + kTablePages);
+    const auto result =
+        run(Variant::tez5, kToGraph + "<Enter>" + fields(Variant::tez5, {{"Tau", tau_keys}}) +
+                               "<Esc>{snap graph-2}" + kTablePages);
     const auto& graph = shot(result, "graph-2");
     expect_panel_line(graph, 0, "Выход Max:=" + scenario::panel_real(c.XMax));
     expect_panel_line(graph, 8, "Min :=" + scenario::panel_real(c.XMin));
@@ -139,8 +149,9 @@ TEST(Scenario, ReferencePassesInThePanelAndTheTable) {
     expect_panel_line(graph, 89, "S2e:= " + scenario::panel_real(c.S2e));
     expect_panel_line(graph, 113, "Tau:= " + tau_text);
     const auto& page1 = shot(result, "table-1");
-    EXPECT_EQ(row(page1, 3), at_column(1, "Такт по времени Тo:=   1.0000    задержка по времени L:=" +
-                                              sim::FormatInt(c.L, 3) + " тактов"));
+    EXPECT_EQ(row(page1, 3),
+              at_column(1, "Такт по времени Тo:=   1.0000    задержка по времени L:=" +
+                               sim::FormatInt(c.L, 3) + " тактов"));
     for (const auto& r : c.rows) {
       EXPECT_EQ(row(shot(result, page_of(r.i)), screen_row_of(r.i)), screen_table_row(r)) << r.i;
     }
@@ -154,8 +165,10 @@ TEST(Scenario, Tez5EnterOnEveryField) {
                                                     {"X*", "{snap parameters}<Enter>"}}) +
                              "<Esc>{snap graph-2}<Down><Enter><Enter>{snap table-2-again}");
   // A full field takes no digit.
-  EXPECT_EQ(row(shot(result, "sp-full"), 3),
-            at_column(1, "│ния, если это  │ │  Sp  - П составляющая                 1.65320             │"));
+  EXPECT_EQ(
+      row(shot(result, "sp-full"), 3),
+      at_column(1,
+                "│ния, если это  │ │  Sp  - П составляющая                 1.65320             │"));
   const std::vector<std::string> screen = {
       "╒═══════════════╕ ╒═══════════════════════════════════════════════════════════╕",
       "│Измените значе-│ │Настройки аналоговаго регулятора R(p)=Sp + Si/p + Sd*p :   │",
@@ -196,20 +209,29 @@ TEST(Scenario, Tez5EnterOnEveryField) {
 }
 
 TEST(Scenario, Tez6EnterOnEveryField) {
-  const auto result = run(Variant::tez6, kToGraph + "<Enter>" +
-                                             fields(Variant::tez6, {{"Qi", "7{snap qi-full}<Enter>"},
-                                                                    {"X*", "{snap parameters}<Enter>"}}) +
-                                             "<Esc>{snap graph-2}<Down><Enter>{snap table-1}");
+  const auto result =
+      run(Variant::tez6, kToGraph + "<Enter>" +
+                             fields(Variant::tez6, {{"Qi", "7{snap qi-full}<Enter>"},
+                                                    {"X*", "{snap parameters}<Enter>"}}) +
+                             "<Esc>{snap graph-2}<Down><Enter>{snap table-1}");
   // The start text of Qi is longer than the field: no digit goes in.
-  EXPECT_EQ(row(shot(result, "qi-full"), 4),
-            at_column(1, "│необходимо  и  │ │  Qi  - И составляющая                 -1.59520            │"));
+  EXPECT_EQ(
+      row(shot(result, "qi-full"), 4),
+      at_column(1,
+                "│необходимо  и  │ │  Qi  - И составляющая                 -1.59520            │"));
   const auto& parameters = shot(result, "parameters");
-  EXPECT_EQ(row(parameters, 2),
-            at_column(1, "│Измените значе-│ │Настройки цифрового регулятора                             │"));
-  EXPECT_EQ(row(parameters, 6),
-            at_column(1, "│               │ │ Коэффициенты модели об\"екта X(j)=-A*X(j-1)+B*U(j-1-d):    │"));
-  EXPECT_EQ(row(parameters, 9),
-            at_column(1, "│               │ │  d   - кол-во шагов запаздывания      5                   │"));
+  EXPECT_EQ(
+      row(parameters, 2),
+      at_column(1,
+                "│Измените значе-│ │Настройки цифрового регулятора                             │"));
+  EXPECT_EQ(
+      row(parameters, 6),
+      at_column(
+          1, "│               │ │ Коэффициенты модели об\"екта X(j)=-A*X(j-1)+B*U(j-1-d):    │"));
+  EXPECT_EQ(
+      row(parameters, 9),
+      at_column(1,
+                "│               │ │  d   - кол-во шагов запаздывания      5                   │"));
   const auto& graph = shot(result, "graph-2");
   expect_panel_line(graph, 0, "Выход Max:=   0.42745");
   expect_panel_line(graph, 25, "Qp :=    1.71120");
@@ -226,13 +248,29 @@ TEST(Scenario, Tez6EnterOnEveryField) {
   EXPECT_EQ(row(table, 4), at_column(1, "  Qп:=    1.7112     Qи:=   -1.5952  Qд:=    0.0000"));
 }
 
+TEST(Scenario, Tez6SamplingPeriodScalesOnlyTheTime) {
+  const auto result = run(Variant::tez6, kToGraph + "<Enter>" +
+                                             fields(Variant::tez6, {{"To", kClear7 + "2<Enter>"}}) +
+                                             "<Esc>{snap graph-2}<Down><Enter>{snap table-1}");
+  const auto& graph = shot(result, "graph-2");
+  expect_panel_line(graph, 0, "Выход Max:=   0.42745");
+  expect_panel_line(graph, 17, "Время конечное:=  68.00000");
+  expect_panel_line(graph, 25, "Qp :=    1.71120");
+  expect_panel_line(graph, 113, "d  :=    5.00000");
+  EXPECT_EQ(row(shot(result, "table-1"), 3),
+            at_column(1, "Такт по времени Тo:=   2.0000    задержка по времени L:=  5 тактов"));
+  EXPECT_EQ(row(shot(result, "table-1"), 8).substr(0, 15), "  2     2.00000");
+}
+
 TEST(Scenario, SamplingPeriodFieldTakes100AndRefuses100Point5) {
   const std::string to_keys = kClear7 + "100.5<Enter>{snap to-refused}" + kClear7 + "100<Enter>";
-  const auto result = run(Variant::tez5, kToGraph + "<Enter>" +
-                                             fields(Variant::tez5, {{"To", to_keys}}) +
-                                             "<Esc>{snap graph-2}<Down><Enter>{snap table-1}");
-  EXPECT_EQ(row(shot(result, "to-refused"), 11),
-            at_column(1, "│               │ │  To  - период опроса                  1.00000             │"));
+  const auto result =
+      run(Variant::tez5, kToGraph + "<Enter>" + fields(Variant::tez5, {{"To", to_keys}}) +
+                             "<Esc>{snap graph-2}<Down><Enter>{snap table-1}");
+  EXPECT_EQ(
+      row(shot(result, "to-refused"), 11),
+      at_column(1,
+                "│               │ │  To  - период опроса                  1.00000             │"));
   const auto& graph = shot(result, "graph-2");
   expect_panel_line(graph, 17, "Время конечное:=3400.00000");
   expect_panel_line(graph, 49, "To := " + scenario::panel_real("100.00000"));
@@ -246,9 +284,10 @@ TEST(Scenario, SampleCountFieldTakes200AndRefuses201And0) {
       "<Backspace><Backspace>200<Enter>";
   std::string pages;
   for (int page = 1; page < 14; ++page) pages += "<Enter>";
-  const auto result = run(Variant::tez5, kToGraph + "<Enter>" + fields(Variant::tez5, {{"N", n_keys}}) +
-                                             "<Esc>{snap graph-2}<Down><Enter>" + pages +
-                                             "{snap last-page}<Enter>{snap back}");
+  const auto result =
+      run(Variant::tez5, kToGraph + "<Enter>" + fields(Variant::tez5, {{"N", n_keys}}) +
+                             "<Esc>{snap graph-2}<Down><Enter>" + pages +
+                             "{snap last-page}<Enter>{snap back}");
   const std::string n_row =
       "│               │ │  N   - количество точек по времени    35                  │";
   EXPECT_EQ(row(shot(result, "n-201"), 13), at_column(1, n_row));
@@ -267,14 +306,18 @@ TEST(Scenario, AControllerWithAllSettingsZeroIsAskedForAgain) {
   const std::string zero = kClear7 + "0<Enter>";
   std::string rest;
   for (int i = 0; i < 7; ++i) rest += "<Enter>";
-  const auto result = run(Variant::tez5, kToGraph + "<Enter>" + zero + zero + "<Enter>{snap again}" +
-                                             kClear7 + "1<Enter><Enter><Enter>" + rest +
-                                             "<Esc>{snap graph-2}");
+  const auto result =
+      run(Variant::tez5, kToGraph + "<Enter>" + zero + zero + "<Enter>{snap again}" + kClear7 +
+                             "1<Enter><Enter><Enter>" + rest + "<Esc>{snap graph-2}");
   const auto& again = shot(result, "again");
-  EXPECT_EQ(row(again, 3),
-            at_column(1, "│ния, если это  │ │  Sp  - П составляющая                 0.00000             │"));
-  EXPECT_EQ(row(again, 6),  // the plant's rows are not reached yet
-            at_column(1, "│               │ │                                                           │"));
+  EXPECT_EQ(
+      row(again, 3),
+      at_column(1,
+                "│ния, если это  │ │  Sp  - П составляющая                 0.00000             │"));
+  EXPECT_EQ(
+      row(again, 6),  // the plant's rows are not reached yet
+      at_column(1,
+                "│               │ │                                                           │"));
   const auto& graph = shot(result, "graph-2");
   expect_panel_line(graph, 25, "Sp :=    1.00000");
   expect_panel_line(graph, 33, "Si :=    0.00000");
@@ -301,12 +344,13 @@ int selected_item(const pc::Image& image) {
 }
 
 TEST(Scenario, MenuArrowsStopAtTheEnds) {
-  const auto result = run(Variant::tez5, kToGraph + "<Up>{snap up-on-1}<Down>{snap down}<Down><Down>"
-                                                    "{snap down-on-3}<Up>{snap up}H{snap h}P{snap p}"
-                                                    "x<Right>{snap ignored}<Enter>{snap table}");
-  const std::pair<const char*, int> expected[] = {{"graph", 1}, {"up-on-1", 1}, {"down", 2},
-                                                  {"down-on-3", 3}, {"up", 2}, {"h", 1},
-                                                  {"p", 2}, {"ignored", 2}};
+  const auto result = run(Variant::tez5, kToGraph +
+                                             "<Up>{snap up-on-1}<Down>{snap down}<Down><Down>"
+                                             "{snap down-on-3}<Up>{snap up}H{snap h}P{snap p}"
+                                             "x<Right>{snap ignored}<Enter>{snap table}");
+  const std::pair<const char*, int> expected[] = {{"graph", 1},     {"up-on-1", 1}, {"down", 2},
+                                                  {"down-on-3", 3}, {"up", 2},      {"h", 1},
+                                                  {"p", 2},         {"ignored", 2}};
   for (const auto& [name, item] : expected) {
     EXPECT_EQ(selected_item(shot(result, name).image), item) << name;
   }
@@ -354,8 +398,8 @@ TEST(Scenario, TheTourVisitsEveryScreenAndEndsWell) {
   for (const auto variant : {Variant::tez5, Variant::tez6}) {
     const auto result = run(variant, sim::TourKeys());
     EXPECT_EQ(result.exit_code, 0) << result.messages;
-    const std::vector<std::string> text_screens = {"title", "pass", "table-1", "table-2", "table-3",
-                                                   "parameters", "pass-2", "goodbye"};
+    const std::vector<std::string> text_screens = {"title",   "pass",       "table-1", "table-2",
+                                                   "table-3", "parameters", "pass-2",  "goodbye"};
     const std::vector<std::string> graphs = {"graph", "menu-table", "graph-again", "graph-2",
                                              "menu-end"};
     for (const auto& name : text_screens) EXPECT_FALSE(shot(result, name).text.empty()) << name;

@@ -66,8 +66,7 @@ TEST(ScreenTexts, TableHeaderOfTheStartValues) {
   EXPECT_EQ(header[2], "Такт по времени Тo:=   1.0000    задержка по времени L:=  5 тактов");
   EXPECT_EQ(header[3], "  Qп:=    1.7112     Qи:=   -1.5952  Qд:=    0.0000");
   EXPECT_EQ(header[4], std::string(70, '-'));
-  EXPECT_EQ(header[5],
-            "  i     Время       Выход-X   Ошибка-Е    Управлен.U   Вых.без регулятора");
+  EXPECT_EQ(header[5], "  i     Время       Выход-X   Ошибка-Е    Управлен.U   Вых.без регулятора");
   EXPECT_EQ(characters(header[0]), 70u);
   EXPECT_EQ(characters(header[5]), 73u);
 }
@@ -102,14 +101,11 @@ TEST(ScreenTexts, ValuePanelOfTheStartValues) {
   const auto state = start_pass(sim::Variant::tez5);
   const auto tez5 = sim::ValuePanelLines(sim::Variant::tez5, state);
   const std::vector<std::pair<int, std::string>> right5 = {
-      {0, "Выход Max:=   0.42746"}, {8, "Min :=   0.00000"},
-      {17, "Время конечное:=  34.00000"}, {25, "Sp :=    1.65320"},
-      {33, "Si :=    0.11600"},     {41, "Sd :=    0.00000"},
-      {49, "To :=    1.00000"},     {57, "N  :=    35"},
-      {65, "dU :=    1.00000"},     {73, "X* :=    0.00000"},
-      {81, "S2u:=    0.19271"},     {89, "S2e:=    0.04931"},
-      {97, "C  :=    0.70000"},     {105, "T  :=    6.00000"},
-      {113, "Tau:=    5.00000"}};
+      {0, "Выход Max:=   0.42746"}, {8, "Min :=   0.00000"},   {17, "Время конечное:=  34.00000"},
+      {25, "Sp :=    1.65320"},     {33, "Si :=    0.11600"},  {41, "Sd :=    0.00000"},
+      {49, "To :=    1.00000"},     {57, "N  :=    35"},       {65, "dU :=    1.00000"},
+      {73, "X* :=    0.00000"},     {81, "S2u:=    0.19271"},  {89, "S2e:=    0.04931"},
+      {97, "C  :=    0.70000"},     {105, "T  :=    6.00000"}, {113, "Tau:=    5.00000"}};
   std::vector<std::pair<int, std::string>> got;
   for (const auto& line : tez5) {
     if (line.x == 400) got.emplace_back(line.y, line.text);
@@ -131,8 +127,8 @@ TEST(ScreenTexts, ValuePanelOfTheStartValues) {
 }
 
 TEST(ScreenTexts, MenuArrowsStopAtTheEnds) {
-  const std::tuple<int, std::uint8_t, int> moves[] = {
-      {1, 'P', 2}, {2, 'P', 3}, {3, 'P', 3}, {3, 'H', 2}, {1, 'H', 1}, {2, 'x', 2}};
+  const std::tuple<int, std::uint8_t, int> moves[] = {{1, 'P', 2}, {2, 'P', 3}, {3, 'P', 3},
+                                                      {3, 'H', 2}, {1, 'H', 1}, {2, 'x', 2}};
   for (const auto& [from, key, to] : moves) {
     EXPECT_EQ(sim::MenuItemAfterKey(from, key), to) << from << " " << key;
   }

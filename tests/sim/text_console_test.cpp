@@ -83,11 +83,12 @@ TEST_F(TextConsoleTest, LineInputEchoesAndTakesBackWithBackspace) {
 
 TEST_F(TextConsoleTest, FrameEdgesAndCorners) {
   sim::DrawFrame(console, 30, 10, 50, 14);
-  EXPECT_EQ(row_text(machine, 10), at_column(30, "╒" + [] {
-              std::string s;
-              for (int i = 0; i < 19; ++i) s += "═";
-              return s;
-            }() + "╕"));
+  EXPECT_EQ(row_text(machine, 10), at_column(
+                                       30, "╒" + [] {
+                                         std::string s;
+                                         for (int i = 0; i < 19; ++i) s += "═";
+                                         return s;
+                                       }() + "╕"));
   EXPECT_EQ(row_text(machine, 12), at_column(30, "│" + std::string(19, ' ') + "│"));
   EXPECT_EQ(row_text(machine, 14).substr(29 * 1, 3), "╘");
   // The window is the frame's inside.

@@ -25,7 +25,8 @@ inline void push_keys(pc::Machine& machine, std::string_view script) {
 inline std::string row_text(pc::Machine& machine, int row) {
   std::string cp866;
   for (int column = 0; column < 80; ++column) {
-    cp866 += static_cast<char>(machine.read8(0xB800, static_cast<std::uint16_t>(((row - 1) * 80 + column) * 2)));
+    cp866 += static_cast<char>(
+        machine.read8(0xB800, static_cast<std::uint16_t>(((row - 1) * 80 + column) * 2)));
   }
   return pc::cp866_to_utf8(cp866);
 }
