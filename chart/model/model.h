@@ -8,6 +8,7 @@
 #include "chart/model/data_buffers.h"
 #include "chart/model/data_store.h"
 #include "chart/model/dates.h"
+#include "chart/model/engine_startup.h"
 #include "chart/model/model_functions.h"
 #include "chart/model/property_codes.h"
 #include "chart/model/property_dispatch.h"
