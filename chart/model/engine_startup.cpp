@@ -6,7 +6,9 @@
 namespace chart {
 namespace {
 
-bool is_numeric(Engine& engine, int n) { return (host_param_info(engine, n) & kTypeNumeric) != 0; }
+bool is_numeric(Engine& engine, int n) {
+  return (host_param_info(engine, n) & kTypeNumeric) != 0;
+}
 
 // Bits 4-5 of the BIOS equipment word: the video mode the BIOS starts in,
 // which is what detection and mode 7 look at.
@@ -76,14 +78,18 @@ void vekt_init(Engine& engine) {
   host_return_int(engine, start.bios_mode);
 }
 
-void vekt_close(Engine& engine) { close_data_buffers(engine); }
+void vekt_close(Engine& engine) {
+  close_data_buffers(engine);
+}
 
 void textmode(Engine& engine) {
   set_mode_class(engine, mode_class::kText);
   if (ChartState* state = ensure_chart_state(engine)) state->graphics_active = 0;
 }
 
-void graph_on(Engine& engine) { graphics_on(engine); }
+void graph_on(Engine& engine) {
+  graphics_on(engine);
+}
 
 void graph_act(Engine& engine) {
   if (const ChartState* state = ensure_chart_state(engine)) {
@@ -91,9 +97,15 @@ void graph_act(Engine& engine) {
   }
 }
 
-void max_x(Engine& engine) { host_return_int(engine, engine.display.driver.max_x); }
-void max_y(Engine& engine) { host_return_int(engine, engine.display.driver.max_y); }
-void cur_mode(Engine& engine) { host_return_int(engine, engine.display.driver.screen_mode); }
+void max_x(Engine& engine) {
+  host_return_int(engine, engine.display.driver.max_x);
+}
+void max_y(Engine& engine) {
+  host_return_int(engine, engine.display.driver.max_y);
+}
+void cur_mode(Engine& engine) {
+  host_return_int(engine, engine.display.driver.screen_mode);
+}
 
 }  // namespace
 

@@ -48,9 +48,14 @@ TEST_F(SeriesRanges, PlottedRowsFromTheLimits) {
     std::pair<int, int> range;
   };
   const Case cases[] = {
-      {10, 3, 8, {2, 8}},      {5, 3, 8, {2, 5}},  {5, 7, 9, {6, 5}},   {0, 3, 8, {0, 0}},
-      {20, 0, 0, {0, 20}},     {10, 0, 4, {0, 4}}, {10, -5, 4, {0, 4}},  // a negative first counts
-                                                                         // as 0
+      {10, 3, 8, {2, 8}},
+      {5, 3, 8, {2, 5}},
+      {5, 7, 9, {6, 5}},
+      {0, 3, 8, {0, 0}},
+      {20, 0, 0, {0, 20}},
+      {10, 0, 4, {0, 4}},
+      {10, -5, 4, {0, 4}},  // a negative first counts
+                            // as 0
       {10, -32768, 4, {0, 4}},
   };
   for (const Case& c : cases) {
