@@ -7,6 +7,13 @@ namespace {
 
 constexpr std::array<std::int16_t, kColourSlots> kDefaultColours{15, 15, 15, 15, 15, -1, 0};
 
+// A record's size as the 16-bit size the allocator takes.
+template <class T>
+constexpr std::uint16_t record_size() {
+  static_assert(sizeof(T) <= 0xFFFF);
+  return static_cast<std::uint16_t>(sizeof(T));
+}
+
 // The chart and axis records, created together: when either is refused,
 // neither is kept.
 bool ensure_chart_and_axes(Engine& engine) {
@@ -14,10 +21,10 @@ bool ensure_chart_and_axes(Engine& engine) {
   if (!model.chart_record.is_null() && !model.axis_records.is_null()) return true;
   const bool new_chart = model.chart_record.is_null();
   if (new_chart) {
-    model.chart_record = engine_calloc(engine, 1, sizeof(ChartRecord));
+    model.chart_record = engine_calloc(engine, 1, record_size<ChartRecord>());
     if (model.chart_record.is_null()) return false;
   }
-  model.axis_records = engine_calloc(engine, kAxisCount, sizeof(AxisRecord));
+  model.axis_records = engine_calloc(engine, kAxisCount, record_size<AxisRecord>());
   if (model.axis_records.is_null()) {
     if (new_chart) {
       engine_free(engine, model.chart_record);
@@ -35,7 +42,7 @@ bool replace_series_table(Engine& engine, ChartState& state, ChartRecord& chart,
   ModelState& model = engine.model;
   engine_free(engine, model.series_table);
   model.series_table =
-      engine_calloc(engine, static_cast<std::uint16_t>(columns), sizeof(SeriesRecord));
+      engine_calloc(engine, static_cast<std::uint16_t>(columns), record_size<SeriesRecord>());
   if (model.series_table.is_null()) {
     state.series_allocated = 0;
     chart.columns = 0;

@@ -1,7 +1,6 @@
 #include "chart/model/string_pool.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 
 #include "chart/engine.h"
@@ -84,7 +83,7 @@ bool append_text(Engine& engine, std::string_view text) {
   // runs past the block.
   const std::size_t limit = std::min<std::size_t>(state->pool_bytes, pool.size());
   if (*used + text.size() >= limit) return false;
-  std::memcpy(pool.data() + *used, text.data(), text.size());
+  std::copy(text.begin(), text.end(), pool.begin() + *used);
   pool[*used + text.size()] = 0;
   state->text_table[count + 1] =
       state->text_table[count] + static_cast<std::int32_t>(text.size() + 1);
