@@ -51,9 +51,12 @@ void WindowHost::publish_now_and_then(const Machine& machine) {
 void WindowHost::play_sound(const Machine& machine) {
   if (!audio_) return;
   const bool silent = sound_->render(machine.speaker().edges(), machine.clock().now_ns(), samples_);
-  const std::size_t queued = audio_->queued_samples();
+  std::size_t queued = audio_->queued_samples();
   const auto rate = static_cast<std::size_t>(audio_->sample_rate());
-  if (queued > rate * kMaxQueuedMs / 1000) audio_->clear();
+  if (queued > rate * kMaxQueuedMs / 1000) {
+    audio_->clear();
+    queued = 0;
+  }
   if (!(silent && queued == 0)) {
     if (queued == 0) {
       const std::vector<float> cushion(rate * kSoundCushionMs / 1000, 0.0f);
@@ -105,8 +108,14 @@ void WindowHost::console_out(std::uint8_t ch) {
 }
 
 void WindowHost::finish(Machine& machine) {
-  play_sound(machine);
   script_.take_pending_snapshots();
+  if (!audio_) return;
+  // A beep just before the end is heard out (the window stays meanwhile).
+  play_sound(machine);
+  const auto give_up = Clock::now() + std::chrono::milliseconds(kMaxQueuedMs);
+  while (audio_->queued_samples() > 0 && Clock::now() < give_up) {
+    if (!link_.sleep_until(Clock::now() + std::chrono::milliseconds(10))) return;
+  }
 }
 
 }  // namespace pc::frontend
