@@ -35,9 +35,9 @@ SdlWindow::SdlWindow(const std::string& title, int scale, Frame first)
                  ? default_scale(display_, {usable.w, usable.h - kDesktopMargin})
                  : 1;
   }
-  window_ =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       display_.width * scale_, display_.height * scale_, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             display_.width * scale_, display_.height * scale_,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) throw sdl_failure("cannot open a window");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -45,6 +45,8 @@ SdlWindow::SdlWindow(const std::string& title, int scale, Frame first)
     SDL_DestroyWindow(window_);
     throw sdl_failure("cannot draw into the window");
   }
+  // Shown only now: a renderer may have replaced the window with one of its own kind.
+  SDL_ShowWindow(window_);
   SDL_StartTextInput();
 }
 

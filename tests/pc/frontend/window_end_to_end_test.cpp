@@ -150,12 +150,18 @@ class WindowEndToEnd : public ::testing::Test {
     ASSERT_EQ(window_unavailable_reason(), std::nullopt);
   }
 
-  // The id of the window whose title starts with `title`, once it shows.
+  // The id of the window whose title starts with `title`, once it shows. A
+  // search that meets a window vanishing under it (SDL may replace its first
+  // window while it starts) fails, so it is tried again.
   static std::optional<std::string> find_window(const std::string& title) {
-    auto id = labtest::run_command("timeout 10 xdotool search --sync --onlyvisible --name '^" +
-                                   title + "' 2>/dev/null");
-    if (!id || id->empty()) return std::nullopt;
-    return id->substr(0, id->find('\n'));
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const auto id = labtest::run_command(
+          "timeout 5 xdotool search --sync --onlyvisible --name '^" + title + "' 2>/dev/null");
+      if (id && !id->empty()) return id->substr(0, id->find('\n'));
+      std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
   }
 
   static bool xdotool(const std::string& args) {
