@@ -108,6 +108,7 @@ void Machine::out16(std::uint16_t port, std::uint16_t value) {
 }
 
 void Machine::interrupt(std::uint8_t number, Regs& regs) {
+  if (recording_interrupts_) recorded_interrupts_.push_back({number, regs.ax, regs.bx});
   switch (number) {
     case 0x10:
       video_->bios_interrupt(regs);

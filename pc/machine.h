@@ -59,6 +59,19 @@ class Machine {
 
   // --- Software interrupts: 10h video, 11h equipment, 16h keyboard, 21h DOS.
   void interrupt(std::uint8_t number, Regs& regs);
+  // While recording is on, every software interrupt's number and AX as issued,
+  // oldest first (tests check the order of BIOS calls with it).
+  struct InterruptCall {
+    std::uint8_t number = 0;
+    std::uint16_t ax = 0;
+    std::uint16_t bx = 0;
+    bool operator==(const InterruptCall&) const = default;
+  };
+  void record_interrupts(bool on) {
+    recording_interrupts_ = on;
+    recorded_interrupts_.clear();
+  }
+  const std::vector<InterruptCall>& recorded_interrupts() const { return recorded_interrupts_; }
   void cli() { interrupts_enabled_ = false; }
   void sti() { interrupts_enabled_ = true; }
   bool interrupts_enabled() const { return interrupts_enabled_; }
@@ -100,6 +113,8 @@ class Machine {
   MachineConfig config_;
   std::vector<std::uint8_t> memory_;
   bool interrupts_enabled_ = true;
+  bool recording_interrupts_ = false;
+  std::vector<InterruptCall> recorded_interrupts_;
   VirtualClock clock_;
   Keyboard keyboard_;
   Speaker speaker_;
