@@ -1,5 +1,7 @@
 #include "chart/display/fill_patterns.h"
 
+#include <algorithm>
+
 #include "chart/engine.h"
 
 namespace chart {
@@ -63,7 +65,8 @@ std::span<const std::uint8_t> current_pattern_row(Engine& engine, std::int16_t y
   const FillPattern& record = patterns.records[patterns.current];
   // A geometry that would reach past the eight row bytes is cut to them.
   const std::size_t size = record.row_bytes.size();
-  const std::size_t bytes = patterns.bytes_per_row == 0 ? 1 : std::min<std::size_t>(patterns.bytes_per_row, size);
+  const std::size_t bytes =
+      patterns.bytes_per_row == 0 ? 1 : std::min<std::size_t>(patterns.bytes_per_row, size);
   const int rows = patterns.rows == 0 ? 1 : patterns.rows;
   const std::size_t row = static_cast<std::size_t>(((y % rows) + rows) % rows);
   const std::size_t start = std::min(row * bytes, size - bytes);

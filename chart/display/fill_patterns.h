@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <span>
 
 namespace chart {

@@ -74,6 +74,15 @@ TEST(ModeSwitch, TheFirstRequestNotesTheModeOnAndClearsHerculesBesideAnEga) {
   EXPECT_EQ(d.current_class, 0) << "the class of the BIOS mode found (7)";
   EXPECT_EQ(d.screen_mode, 7);
   EXPECT_EQ(d.text_columns, 80);
+  ASSERT_EQ(set_mode_class(rig.engine, 3), 1);
+  {
+    PlanarWriteBracket bracket(rig.engine);
+    EXPECT_EQ(put_pixel(rig.engine, 639, 349, 1), 1);
+  }
+  const pc::Image image = pc::render_screen(rig.machine);
+  ASSERT_EQ(image.height, 350) << "the EGA shows the drawing";
+  EXPECT_TRUE(testing::lit(image, 639, 349));
+  EXPECT_FALSE(testing::lit(image, 638, 349));
 }
 
 TEST(ModeSwitch, AHerculesSwitchProgramsTheCardAndClearsItsMemory) {
@@ -90,6 +99,9 @@ TEST(ModeSwitch, AHerculesSwitchProgramsTheCardAndClearsItsMemory) {
   EXPECT_EQ(d.default_colour, 7);
   apply_palette(rig.engine);
   EXPECT_EQ(d.default_colour, 7) << "a monochrome display keeps 7";
+  ASSERT_EQ(set_mode_class(rig.engine, 0), 1);
+  EXPECT_EQ(rig.bios_mode(), 7);
+  EXPECT_TRUE(pc::text_cells(rig.machine).has_value()) << "the card is back in text mode";
 }
 
 TEST(ModeSwitch, ARepeatedRequestReloadsTheTablesWithoutReprogramming) {
