@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-extern char** environ;
 
 namespace labtest {
 namespace {
@@ -63,15 +61,19 @@ VirtualDisplay::VirtualDisplay() {
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  pid_ = fork();
+  if (pid_ == 0) {
+    // The server ends with the test, however the test ends (a crash, a signal).
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    dup2(null, 1);
+    dup2(null, 2);
+    execvp("Xvfb", argv.data());
+    _exit(127);
+  }
+  close(null);
   close(fds[1]);
-  if (spawned != 0) {
-    pid_ = -1;
+  if (pid_ < 0) {
     close(fds[0]);
     error_ = "cannot start Xvfb";
     return;
