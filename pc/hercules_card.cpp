@@ -7,12 +7,12 @@
 namespace pc {
 namespace {
 
-constexpr std::uint16_t kCrtcIndexPort = 0x3B4;
-constexpr std::uint16_t kCrtcDataPort = 0x3B5;
-constexpr std::uint16_t kModePort = 0x3B8;
-constexpr std::uint16_t kStatusPort = 0x3BA;
+using monochrome_ports::kCrtcData;
+using monochrome_ports::kCrtcIndex;
+using monochrome_ports::kCrtcRegisters;
+using monochrome_ports::kModeControl;
+using monochrome_ports::kStatus;
 constexpr std::uint16_t kConfigPort = 0x3BF;
-constexpr int kCrtcRegisters = 18;
 
 }  // namespace
 
@@ -31,13 +31,13 @@ void HerculesCard::write_memory(std::uint32_t address, std::uint8_t value) {
 }
 
 bool HerculesCard::claims_port(std::uint16_t port) const {
-  return port == kCrtcIndexPort || port == kCrtcDataPort || port == kModePort ||
-         port == kStatusPort || port == kConfigPort;
+  return port == kCrtcIndex || port == kCrtcData || port == kModeControl ||
+         port == kStatus || port == kConfigPort;
 }
 
 std::uint8_t HerculesCard::read_port(std::uint16_t port) {
-  if (port == kCrtcDataPort) return crtc_.read_data();
-  if (port == kStatusPort) {
+  if (port == kCrtcData) return crtc_.read_data();
+  if (port == kStatus) {
     // Bit 7 is low during the vertical retrace; bit 0 horizontal drive, bit 3 video.
     const std::uint64_t now = clock_.now_ns();
     const bool vertical = kMonoDisplayTiming.vertical_retrace(now);
@@ -49,9 +49,9 @@ std::uint8_t HerculesCard::read_port(std::uint16_t port) {
 
 void HerculesCard::write_port(std::uint16_t port, std::uint8_t value) {
   switch (port) {
-    case kCrtcIndexPort: crtc_.write_index(value); break;
-    case kCrtcDataPort: crtc_.write_data(value); break;
-    case kModePort: mode_.raw = value; break;
+    case kCrtcIndex: crtc_.write_index(value); break;
+    case kCrtcData: crtc_.write_data(value); break;
+    case kModeControl: mode_.raw = value; break;
     case kConfigPort: config_.raw = value; break;
     default: break;
   }

@@ -6,11 +6,11 @@
 namespace pc {
 namespace {
 
-constexpr std::uint16_t kCrtcIndexPort = 0x3B4;
-constexpr std::uint16_t kCrtcDataPort = 0x3B5;
-constexpr std::uint16_t kModePort = 0x3B8;
-constexpr std::uint16_t kStatusPort = 0x3BA;
-constexpr int kCrtcRegisters = 18;
+using monochrome_ports::kCrtcData;
+using monochrome_ports::kCrtcIndex;
+using monochrome_ports::kCrtcRegisters;
+using monochrome_ports::kModeControl;
+using monochrome_ports::kStatus;
 
 }  // namespace
 
@@ -29,12 +29,12 @@ void MdaCard::write_memory(std::uint32_t address, std::uint8_t value) {
 }
 
 bool MdaCard::claims_port(std::uint16_t port) const {
-  return port == kCrtcIndexPort || port == kCrtcDataPort || port == kModePort || port == kStatusPort;
+  return port == kCrtcIndex || port == kCrtcData || port == kModeControl || port == kStatus;
 }
 
 std::uint8_t MdaCard::read_port(std::uint16_t port) {
-  if (port == kCrtcDataPort) return crtc_.read_data();
-  if (port == kStatusPort) {
+  if (port == kCrtcData) return crtc_.read_data();
+  if (port == kStatus) {
     // Bit 0 horizontal drive, bit 3 video; the bits above read as ones and never move.
     const bool blank = kMonoDisplayTiming.horizontal_blank(clock_.now_ns());
     return static_cast<std::uint8_t>(0xF0 | (blank ? 0x01 : 0x08));
@@ -43,9 +43,9 @@ std::uint8_t MdaCard::read_port(std::uint16_t port) {
 }
 
 void MdaCard::write_port(std::uint16_t port, std::uint8_t value) {
-  if (port == kCrtcIndexPort) crtc_.write_index(value);
-  if (port == kCrtcDataPort) crtc_.write_data(value);
-  if (port == kModePort) mode_.raw = value;
+  if (port == kCrtcIndex) crtc_.write_index(value);
+  if (port == kCrtcData) crtc_.write_data(value);
+  if (port == kModeControl) mode_.raw = value;
 }
 
 Image MdaCard::render() const {

@@ -13,6 +13,15 @@
 
 namespace pc {
 
+// The ports of the MDA, which the Hercules card shares.
+namespace monochrome_ports {
+inline constexpr std::uint16_t kCrtcIndex = 0x3B4;
+inline constexpr std::uint16_t kCrtcData = 0x3B5;
+inline constexpr std::uint16_t kModeControl = 0x3B8;
+inline constexpr std::uint16_t kStatus = 0x3BA;
+inline constexpr int kCrtcRegisters = 18;
+}  // namespace monochrome_ports
+
 // Port 3B8h of the MDA and the Hercules card.
 struct MonochromeModeControl {
   std::uint8_t raw = 0;
