@@ -15,6 +15,8 @@
 #include "chart/draw/draw.h"
 #include "chart/host/host.h"
 #include "chart/model/model.h"
+#include "chart/render/render.h"
+#include "chart/text/text.h"
 #include "pc/pc.h"
 
 namespace chart {
@@ -46,6 +48,7 @@ class Engine {
   PointRecordState points;            // chart/draw: the current point and coordinate routine
   LinePatterns line_patterns;         // chart/draw: the pattern table and the current word
   DisplayState display;               // chart/display: adapter, driver state, colours, fills, palettes
+  WorldWindow world_window;           // chart/draw: the world window
 
  private:
   pc::Machine& machine_;

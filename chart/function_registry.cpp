@@ -8,6 +8,8 @@ void register_engine_functions(FunctionTable& table) {
   register_line_pattern_functions(table);
   register_display_functions(table);
   register_model_functions(table);
+  register_world_window_functions(table);
+  register_angle_functions(table);
 }
 
 }  // namespace chart

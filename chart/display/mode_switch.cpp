@@ -58,8 +58,8 @@ void first_request(Engine& engine) {
   driver.text_columns = static_cast<std::uint16_t>(regs.ax >> 8);
   driver.screen_mode = static_cast<std::uint8_t>(regs.ax);
   driver.viewport_origin = {};
-  // The world window's direction flags are reset here as well, by the world
-  // window's own family once it keeps them in the engine.
+  engine.world_window.xdir = 0;
+  engine.world_window.ydir = 0;
   driver.current_class = class_of_bios_mode(driver.screen_mode);
 }
 

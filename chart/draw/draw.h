@@ -4,3 +4,4 @@
 
 #include "chart/draw/line_patterns.h"
 #include "chart/draw/point_records.h"
+#include "chart/draw/world_window.h"

@@ -28,6 +28,8 @@ void vekt_init(Engine& engine) {
     return;
   }
   if (new_state) {
+    engine.world_window.width = kStartWorldExtent;
+    engine.world_window.height = kStartWorldExtent;
     FillColours& fill = engine.display.fill;
     fill.solid = kColourNotGiven;
     fill.pattern_foreground = kColourNotGiven;

@@ -1,0 +1,7 @@
+#pragma once
+// chart/render: axis scaling, value mapping, coordinate queries, chart frame,
+// ticks, markers and bars, legend, PLOT.
+
+#include "chart/render/axis_scaling.h"
+#include "chart/render/number_helpers.h"
+#include "chart/render/value_to_pixel.h"

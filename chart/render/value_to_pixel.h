@@ -1,0 +1,40 @@
+#pragma once
+// The one mapping of chart data values to device pixels. Every chart element
+// (frame, ticks, tick labels, series) is placed through value_to_pixel.
+//
+// An axis runs from pixel_start to pixel_end (the X axis from its left to its
+// right column, a Y axis from its bottom to its top row) over min..max as
+// scaling fixed them; `reversed` puts the maximum at pixel_start. The inset
+// moves the ends inward: both ends by half of it on a linear axis (the far
+// end one pixel more when it is odd), only the starting end on a logarithmic
+// axis.
+
+#include <cstdint>
+
+namespace chart {
+
+class Engine;
+struct AxisRecord;
+
+// What value_to_pixel gives for a value that is not positive on a
+// logarithmic axis.
+inline constexpr std::int16_t kNoLogPixel = -1;
+
+// The device pixel of `value` on axis 0 (X: a column), 1 or 2 (Y: a row).
+// Logarithmic when the axis's log_scale is exactly 1 and it is a Y axis or the
+// X kind is number (a date or text X axis maps linearly); a value that is not
+// positive there gives kNoLogPixel. A zero-length extent or range gives the
+// middle of the extent. The pixel is truncated toward zero; one beyond the
+// 16-bit range saturates at its end. Without axis records, or for another
+// axis number, 0.
+std::int16_t value_to_pixel(Engine& engine, double value, int axis);
+
+// The same mapping on a record: `y_axis` selects the Y sense of the inset,
+// `logarithmic` the logarithmic mapping.
+std::int16_t map_axis_value(const AxisRecord& axis, double value, bool y_axis, bool logarithmic);
+
+// The logarithm of x > 0 to the axis's log_base (natural when log_base is 0).
+// Without axis records, the natural logarithm.
+double log_ratio_value(Engine& engine, double x, int axis);
+
+}  // namespace chart
