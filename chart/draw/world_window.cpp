@@ -1,5 +1,7 @@
 #include "chart/draw/world_window.h"
 
+#include <cmath>
+
 #include "chart/engine.h"
 #include "chart/render/number_helpers.h"
 
@@ -28,15 +30,22 @@ void set_window(Engine& engine) {
     return;
   }
   const double width = host_param_double(engine, 1);
-  if (width == 0.0) {
+  const double height = host_param_double(engine, 2);
+  const double x0 = host_param_double(engine, 3);
+  const double y0 = host_param_double(engine, 4);
+  // A window of no width maps nothing; one whose extents or origin are not
+  // finite numbers would map every point to nothing sensible either.
+  const bool finite =
+      std::isfinite(width) && std::isfinite(height) && std::isfinite(x0) && std::isfinite(y0);
+  if (width == 0.0 || !finite) {
     report_error(engine, errors::kSetWindowDegenerate);
     return;
   }
   WorldWindow& world = engine.world_window;
   world.width = width;
-  world.height = host_param_double(engine, 2);
-  world.x0 = host_param_double(engine, 3);
-  world.y0 = host_param_double(engine, 4);
+  world.height = height;
+  world.x0 = x0;
+  world.y0 = y0;
   world.xdir = direction_flag(host_param_double(engine, 5));
   world.ydir = direction_flag(host_param_double(engine, 6));
   engine.display.driver.window_mark = 1;

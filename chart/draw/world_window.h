@@ -43,6 +43,11 @@ std::int16_t percent_to_device_y(Engine& engine, double v);
 // yet), the 4:3 screen's ratio: width x 3 / 4.
 double square_world_height(Engine& engine, double width);
 
+// SET_WINDOW(width, height, x0, y0, xdir, ydir): exactly six numbers, else
+// (11, 3); a width of 0, or an extent or origin that is not a finite number,
+// (11, 5); either way nothing changes. A height of 0 becomes
+// square_world_height(width). Sets the driver's window_mark. No result.
+//
 // SET_WINDOW, WIN_WIDTH, WIN_HEIGHT, WIN_X0, WIN_Y0, WIN_XDIR, WIN_YDIR.
 void register_world_window_functions(FunctionTable& table);
 

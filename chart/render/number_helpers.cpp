@@ -54,6 +54,10 @@ std::int32_t round_nearest(double x) {
 
 double round_to_decimals(double x, std::int16_t n) {
   const double p = power_of_ten(n);
+  // Places beyond the doubles: every double already has that many decimals,
+  // and every one lies below half a unit of a place above 10^308.
+  if (std::isinf(p)) return x;
+  if (p == 0.0) return std::isfinite(x) ? 0.0 : x;
   const double y = x < 0 ? x * p - 0.5 : x * p + 0.5;
   double whole = 0.0;
   split_fraction(y, whole);

@@ -37,7 +37,9 @@ double split_fraction(double x, double& whole);
 // integer: halves round away from zero.
 std::int32_t round_nearest(double x);
 
-// x rounded half away from zero to n decimals (n may be negative).
+// x rounded half away from zero to n decimals (n may be negative). A place
+// beyond the doubles' range leaves x as it is (n above 308) or gives 0 (n
+// below -308) instead of dividing by an infinite or zero power.
 double round_to_decimals(double x, std::int16_t n);
 
 // The smallest whole k with x <= 10 to the power k, for x > 0, found by the

@@ -1,5 +1,8 @@
 #include "chart/draw/world_window.h"
 
+#include <cmath>
+#include <limits>
+
 #include "tests/chart/model/model_fixture.h"
 
 namespace chart {
@@ -80,6 +83,13 @@ TEST_F(WorldWindowTest, BadCallsLeaveTheWindowAsItWas) {
       {"a text", {num(10), str("10"), num(0), num(0), num(1), num(1)}, {11, 3}},
       {"a NIL", {num(10), num(10), nil(), num(0), num(1), num(1)}, {11, 3}},
       {"text and width 0", {num(0), num(10), num(0), str("0"), num(1), num(1)}, {11, 3}},
+      {"width not a number", {num(std::nan("")), num(10), num(0), num(0), num(1), num(1)}, {11, 5}},
+      {"infinite height",
+       {num(10), num(std::numeric_limits<double>::infinity()), num(0), num(0), num(1), num(1)},
+       {11, 5}},
+      {"infinite origin",
+       {num(10), num(10), num(0), num(-std::numeric_limits<double>::infinity()), num(1), num(1)},
+       {11, 5}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(no_result("SET_WINDOW", c.args)) << c.what;

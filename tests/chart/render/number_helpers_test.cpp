@@ -37,8 +37,16 @@ TEST(NumberHelpers, RoundToDecimals) {
     double rounded;
   };
   const Case cases[] = {
-      {1.25, 1, 1.3},       {-1.25, 1, -1.3},       {1.24, 1, 1.2}, {3.14159, 3, 3.142},
-      {1234.5, -2, 1200.0}, {-1250.0, -2, -1300.0}, {2.5, 0, 3.0},
+      {1.25, 1, 1.3},
+      {-1.25, 1, -1.3},
+      {1.24, 1, 1.2},
+      {3.14159, 3, 3.142},
+      {1234.5, -2, 1200.0},
+      {-1250.0, -2, -1300.0},
+      {2.5, 0, 3.0},
+      // Places beyond the doubles: no division by an infinite or zero power.
+      {1.25, 400, 1.25},
+      {1e300, -400, 0.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(round_to_decimals(c.x, c.n), c.rounded) << c.x;
 }
