@@ -49,6 +49,7 @@ class Engine {
   LinePatterns line_patterns;         // chart/draw: the pattern table and the current word
   DisplayState display;               // chart/display: adapter, driver state, colours, fills, palettes
   WorldWindow world_window;           // chart/draw: the world window
+  TextFamilyState text;               // chart/text: font slots, text state, character-cell grid
 
  private:
   pc::Machine& machine_;

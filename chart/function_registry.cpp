@@ -10,6 +10,7 @@ void register_engine_functions(FunctionTable& table) {
   register_model_functions(table);
   register_world_window_functions(table);
   register_angle_functions(table);
+  register_text_functions(table);
 }
 
 }  // namespace chart

@@ -3,3 +3,11 @@
 // scaled text, angle functions.
 
 #include "chart/text/angle_functions.h"
+#include "chart/text/cell_grid.h"
+#include "chart/text/font_file.h"
+#include "chart/text/font_record.h"
+#include "chart/text/font_slots.h"
+#include "chart/text/glyph_source.h"
+#include "chart/text/text_attrs.h"
+#include "chart/text/text_family.h"
+#include "chart/text/text_state.h"

@@ -1,0 +1,114 @@
+// The font slots: the ROM fonts on each adapter, selecting a font, font
+// heights and the lookups' errors.
+#include "tests/chart/text/text_fixture.h"
+
+namespace chart {
+namespace {
+
+using testing::FontFile;
+using testing::num;
+using testing::TextRig;
+
+TEST(FontSlots, SelectingFonts) {
+  TextRig rig;
+  EXPECT_EQ(rig.call_int("CUR_FONT"), 1) << "slot 1 at start";
+  EXPECT_EQ(rig.call_int("SEL_FONT", {num(-14232)}), 1) << "not given: the current slot";
+  EXPECT_EQ(rig.call_int("SEL_FONT", {num(3)}), 0) << "slot 3 stays empty";
+  EXPECT_EQ(rig.take_error(), std::make_pair(68, 18));
+  EXPECT_EQ(rig.call_int("SEL_FONT", {num(40)}), 0);
+  EXPECT_EQ(rig.take_error(), std::make_pair(68, 18));
+  for (double refused : {0.0, -1.0, -300.0}) {
+    EXPECT_EQ(rig.call_int("SEL_FONT", {num(refused)}), 0) << refused;
+    EXPECT_EQ(rig.take_error(), std::make_pair(0, 0)) << "refused silently";
+  }
+  EXPECT_EQ(rig.call_int("CUR_FONT"), 1) << "the current font stayed";
+  EXPECT_EQ(rig.call_int("SEL_FONT", {num(2)}), 2);
+  EXPECT_EQ(rig.call_int("CUR_FONT"), 2);
+  EXPECT_EQ(rig.engine.text.state.current.header.glyph_height, 16);
+
+  rig.copy_fixture("IBMHTR14.FNT");
+  ASSERT_EQ(rig.font_open("IBMHTR14.FNT"), 4);
+  EXPECT_EQ(rig.call_int("CUR_FONT"), 2) << "loading does not select";
+  EXPECT_EQ(rig.call_int("SEL_FONT", {num(4)}), 4);
+  const FontRecord& copy = rig.engine.text.state.current.header;
+  EXPECT_EQ(copy.glyph_data, font_record_of(rig.engine, 4)->glyph_data);
+  EXPECT_EQ(copy.last_char, 126);
+}
+
+// What the ROM slots hold once text is first needed, by adapter.
+struct RomFonts {
+  pc::Adapter adapter;
+  std::int16_t heights[3];  // FONT_HGT of slots 0..2
+  std::uint16_t last_of_8x8;
+  bool upper_table;
+};
+
+class RomFontSlots : public ::testing::TestWithParam<RomFonts> {};
+
+TEST_P(RomFontSlots, ComeFromTheVideoBiosOrFallBackToThe8x8Font) {
+  const RomFonts& expected = GetParam();
+  TextRig rig(expected.adapter);
+  rig.call("VEKT_INIT", {num(2000)});
+  for (std::int16_t slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(rig.call_int("FONT_HGT", {num(slot)}), expected.heights[slot]) << "slot " << slot;
+  }
+  EXPECT_EQ(rig.take_error(), std::make_pair(0, 0));
+  const FontSlots& slots = rig.engine.text.fonts;
+  EXPECT_EQ(slots.rom[0].last_char, expected.last_of_8x8);
+  EXPECT_EQ(!slots.upper_8x8_table.is_null(), expected.upper_table);
+  EXPECT_EQ(slots.rom[0].glyph_data, FarPtr::real(0xF000, 0xFA6E));
+  for (const FontRecord& rom : slots.rom) {
+    EXPECT_FALSE(rom.glyph_data.is_null()) << "no ROM slot is left without glyphs";
+    EXPECT_EQ(rom.fixed_width, 8);
+  }
+  if (expected.heights[1] == 14) {
+    EXPECT_EQ(slots.rom[1].glyph_data, FarPtr::real(0xC000, 0x0900));
+  }
+  if (expected.heights[2] == 16) {
+    EXPECT_EQ(slots.rom[2].glyph_data, FarPtr::real(0xC000, 0x1700));
+  }
+  // The current font (slot 1) received its glyphs too.
+  EXPECT_EQ(rig.engine.text.state.current.header.glyph_data, slots.rom[1].glyph_data);
+}
+
+INSTANTIATE_TEST_SUITE_P(FontHgt, RomFontSlots,
+                         ::testing::Values(RomFonts{pc::Adapter::vga, {8, 14, 16}, 255, true},
+                                           RomFonts{pc::Adapter::ega, {8, 14, 8}, 255, true},
+                                           RomFonts{pc::Adapter::cga, {8, 8, 8}, 127, false},
+                                           RomFonts{pc::Adapter::hercules, {8, 8, 8}, 127, false}),
+                         [](const auto& info) { return std::string(pc::adapter_name(info.param.adapter)); });
+
+TEST(FontSlots, HeightsOfABadSlotAndOfAScalableFont) {
+  TextRig rig;
+  EXPECT_EQ(rig.call_int("FONT_HGT", {num(40)}), 0);
+  EXPECT_EQ(rig.take_error(), std::make_pair(65, 18));
+  EXPECT_EQ(rig.call_int("FONT_HGT", {num(3)}), 0);
+  EXPECT_EQ(rig.take_error(), std::make_pair(65, 18));
+
+  FontFile font;
+  font.kind_word = 0xF060;
+  font.first = font.last = 'A';
+  font.glyph_height = 30;
+  font.index = {0, 0};
+  font.widths = {10, 0};
+  rig.write_font("STROKE.CHR", font);
+  ASSERT_EQ(rig.font_open("STROKE.CHR"), 4);
+  rig.call("VEKT_INIT", {num(2000)});  // the 640x480 tables
+  EXPECT_EQ(rig.call_int("FONT_HGT", {num(4)}), 14) << "480 x 30 / 100 x 100 / 1000";
+  rig.call("SET_WINDOW", {num(100), num(50), num(0), num(0), num(1), num(1)});
+  EXPECT_EQ(rig.call_int("FONT_HGT", {num(4)}), 28) << "a world half as high: twice the pixels";
+}
+
+TEST(FontSlots, TheFreeSlotAndTheAttributeLookups) {
+  TextRig rig;
+  EXPECT_EQ(free_font_slot(rig.engine), 4);
+  EXPECT_EQ(font_attrs(rig.engine, 0, errors::kFontSlot64), &rig.engine.text.fonts.default_attrs);
+  EXPECT_EQ(font_attrs(rig.engine, 2, errors::kFontSlot64), &rig.engine.text.fonts.rom[2].attrs);
+  EXPECT_EQ(font_attrs(rig.engine, 5, errors::kFontSlot64), nullptr);
+  EXPECT_EQ(rig.take_error(), std::make_pair(64, 18));
+  EXPECT_EQ(font_attrs(rig.engine, -1, errors::kFontSlot92), nullptr);
+  EXPECT_EQ(rig.take_error(), std::make_pair(92, 18));
+}
+
+}  // namespace
+}  // namespace chart
