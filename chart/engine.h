@@ -50,6 +50,7 @@ class Engine {
   DisplayState display;               // chart/display: adapter, driver state, colours, fills, palettes
   WorldWindow world_window;           // chart/draw: the world window
   TextFamilyState text;               // chart/text: font slots, text state, character-cell grid
+  DrawingState drawing;               // chart/draw: line clipping, crossing buffer, spans, COLOR_MAP
 
  private:
   pc::Machine& machine_;

@@ -9,6 +9,7 @@ void register_engine_functions(FunctionTable& table) {
   register_display_functions(table);
   register_model_functions(table);
   register_world_window_functions(table);
+  register_drawing_functions(table);
   register_angle_functions(table);
   register_text_functions(table);
 }
