@@ -6,6 +6,7 @@ namespace chart {
 void register_text_functions(FunctionTable& table) {
   register_font_functions(table);
   register_cell_text_functions(table);
+  register_chart_text_functions(table);
 }
 
 }  // namespace chart

@@ -46,6 +46,19 @@ TEST(CellText, TextBeyondTheRightEdgeIsCutButItsBoxIsNot) {
   EXPECT_EQ(box, (TextBox{600, 0, 679, 13})) << "the box of the last text stays";
 }
 
+TEST(CellText, TheBackgroundBoxSpansTheWholeTextAndLeavesFillPattern0) {
+  TextRig rig(pc::Adapter::ega);
+  rig.graphics(mode_class::kEga);
+  ensure_chart_state(rig.engine)->fill_pattern = 7;
+  EXPECT_EQ(rig.call_int("G_SAY", {num(0), num(75), num(1), num(15), num(1), str("0123456789")}), 5);
+  EXPECT_EQ(rig.engine.text.state.box, (TextBox{600, 0, 679, 13}));
+  EXPECT_EQ(rig.engine.model.state->fill_pattern, 0);
+  const pc::Image image = rig.screen();
+  EXPECT_EQ(testing::lit_bounds(image), (std::array<int, 4>{600, 0, 639, 13})) << "cut at the screen";
+  EXPECT_EQ(image.at(600, 0), pc::ega_enhanced_colour(0x01)) << "background colour 1 behind the glyphs";
+  EXPECT_EQ(image.at(599, 0), pc::Rgb{});
+}
+
 TEST(CellText, GlyphsOfThe8x14FontInTheirCells) {
   TextRig rig(pc::Adapter::ega);
   rig.graphics(mode_class::kEga);

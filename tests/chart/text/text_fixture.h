@@ -128,6 +128,11 @@ struct TextRig {
     ASSERT_EQ(set_mode_class(engine, mode_class), 1);
     apply_palette(engine);
   }
+  // Switches through text mode back to a graphics mode, which clears the screen.
+  void fresh_graphics(std::int16_t mode_class) {
+    set_mode_class(engine, mode_class::kText);
+    graphics(mode_class);
+  }
   pc::Image screen() const { return pc::render_screen(machine); }
 
   pc::Machine machine;
