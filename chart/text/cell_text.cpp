@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/engine.h"
 #include "chart/text/glyph_source.h"
@@ -8,26 +9,30 @@ namespace chart {
 namespace {
 
 // The cell width of a font: for a proportional font whose range holds the
-// reference character, that character's width; else the font's cell width.
+// reference character, that character's width (the font's cell width when
+// the character has no width, which would give no cells); else the font's
+// cell width.
 int cell_width_of(Engine& engine, const FontRecord& font) {
   const std::int16_t reference = engine.text.cell_grid.reference_char;
   if (font.fixed_width == 0 && !font.scalable() && reference >= 0 && reference <= 255 &&
       font.holds(static_cast<std::uint16_t>(reference))) {
-    return glyph_width(engine, font, static_cast<std::uint8_t>(reference));
+    const int width = glyph_width(engine, font, static_cast<std::uint8_t>(reference));
+    if (width > 0) return width;
   }
   return font.cell_width;
 }
 
 // Computes the grid of a font in the current mode and stores it. A font
-// without a positive cell size has a grid of no cells.
+// without a positive cell size (or a cell wider than a 16-bit pixel count)
+// has a grid of no cells.
 void compute_grid(Engine& engine, const FontRecord& font, std::int16_t column) {
   CellGrid& grid = engine.text.cell_grid;
   const DriverState& driver = engine.display.driver;
   const int width = cell_width_of(engine, font);
   const int height = font.glyph_height;
-  grid.cell_width = static_cast<std::int16_t>(width);
+  grid.cell_width = static_cast<std::int16_t>(std::min(width, static_cast<int>(INT16_MAX)));
   grid.cell_height = static_cast<std::int16_t>(height);
-  if (width <= 0 || height <= 0) {
+  if (width <= 0 || height <= 0 || width > INT16_MAX) {
     grid.columns = grid.rows = 0;
     return;
   }

@@ -89,11 +89,13 @@ TEST(CellText, CharactersOutsideTheFontUseNoCell) {
       << "z skipped: B in the second cell";
 }
 
-// Characters A..W: "A" 9 pixels wide, "B" 5, "W" 12, the others 1; two rows.
+// Characters A..W: "A" 9 pixels wide, "B" 5, "C" none, "W" 12, the others 1;
+// two rows; a cell width of 8 in the header.
 testing::FontFile proportional_font() {
   std::vector<std::vector<std::string>> glyphs(23, {"#", "#"});
   glyphs[0] = {"#########", "#########"};
   glyphs[1] = {"#####", "#####"};
+  glyphs[2] = {"", ""};
   glyphs[22] = {"############", "############"};
   return bitmap_font('A', glyphs);
 }
@@ -116,6 +118,10 @@ TEST(CellText, CellsOfAProportionalFontFollowTheReferenceCharacter) {
   EXPECT_EQ(picture(rig.screen(), 12, 2, 12, 1), (std::vector<std::string>{"...#####...."}));
   EXPECT_EQ(cell_text(rig.engine, 0, 0, 1, 15, -1, {}, 0, CellTextMode::grid), 34 * 256 + 80)
       << "a fixed-width font keeps its own cell width";
+  for (const char reference : {'C', 'Z'}) {
+    const host::Frame other = rig.call("G_SAY", {ref(0), ref(0), num(4), num(reference)});
+    EXPECT_EQ(other.args[1].stored, 80) << reference << ": no width, or outside: the header's cell width";
+  }
 }
 
 TEST(CellText, TheBoxOfACellWithoutDrawing) {
