@@ -168,27 +168,46 @@ void fill_rows(Engine& engine, std::size_t edges, bool clipped, std::uint16_t fi
   }
 }
 
-// The polygon of `points`, already relative to the current point.
+void translate(Engine& engine, std::vector<DevicePoint>& points) {
+  const PointState origin = target_point(engine);
+  for (DevicePoint& point : points) {
+    point.x = saturated16(point.x + origin.x);
+    point.y = saturated16(point.y + origin.y);
+  }
+}
+
+void close_polygon(std::vector<DevicePoint>& points) {
+  if (!(points.back() == points.front())) points.push_back(points.front());
+}
+
+// The polygon of `points`, relative to the current point.
 int draw_polygon(Engine& engine, std::span<const DevicePoint> given, std::int16_t colour) {
   DriverState& driver = engine.display.driver;
   const std::uint16_t line_colour = resolve_colour(engine, colour);
   const std::uint16_t flags = driver.draw_flags;
   if (given.size() < 2) return 1;
-  std::vector<DevicePoint> points(given.begin(), given.end());
-  translate_points(engine, points);
+  std::vector<DevicePoint> outline(given.begin(), given.end());
+  translate(engine, outline);
   const std::uint16_t pattern = (flags & draw_flag::kLinePattern)
                                     ? engine.line_patterns.line_pattern_word
                                     : kSolidLinePattern;
   if (!fill_set(flags)) {
-    trace_edges(engine, points, line_colour, pattern, false);
+    trace_edges(engine, outline, line_colour, pattern, false);
     return 1;
   }
 
+  // The fill works on the points without the flat ones; the outline keeps
+  // them all, so that an edge doubling back along a row is still drawn
+  // (dropping a point between two level neighbours changes nothing else of
+  // the outline, the phase running on through it).
+  std::vector<DevicePoint> points = outline;
+  drop_flat_points(points);
+  close_polygon(points);
+  close_polygon(outline);
+  const DevicePoint after_closing = points[1];
   const FillColours& fill = engine.display.fill;
   const std::uint16_t fill_colour =
       (flags & draw_flag::kPatternFill) ? fill.pattern_colour : fill.fill_colour;
-  if (!(points.back() == points.front())) points.push_back(points.front());
-  const DevicePoint after_closing = points[1];
 
   // Measure, drawing nothing, for the exact size of the crossing buffer.
   driver.draw_flags = flags | draw_flag::kNoDraw;
@@ -213,7 +232,7 @@ int draw_polygon(Engine& engine, std::span<const DevicePoint> given, std::int16_
   edge_buffer_close(engine);
 
   // The outline over the fill.
-  trace_edges(engine, points, line_colour, pattern, true);
+  trace_edges(engine, outline, line_colour, pattern, true);
   return 1;
 }
 
@@ -231,11 +250,7 @@ void drop_flat_points(std::vector<DevicePoint>& points) {
 }
 
 void translate_points(Engine& engine, std::vector<DevicePoint>& points) {
-  const PointState origin = target_point(engine);
-  for (DevicePoint& point : points) {
-    point.x = saturated16(point.x + origin.x);
-    point.y = saturated16(point.y + origin.y);
-  }
+  translate(engine, points);
   if (fill_set(engine.display.driver.draw_flags)) drop_flat_points(points);
 }
 
