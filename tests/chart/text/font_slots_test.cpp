@@ -78,6 +78,18 @@ INSTANTIATE_TEST_SUITE_P(FontHgt, RomFontSlots,
                                            RomFonts{pc::Adapter::hercules, {8, 8, 8}, 127, false}),
                          [](const auto& info) { return std::string(pc::adapter_name(info.param.adapter)); });
 
+TEST(FontSlots, TheRomTablesAreFetchedOnlyOnceTheAdapterIsKnown) {
+  TextRig rig;
+  EXPECT_EQ(rig.call_int("SEL_FONT", {num(2)}), 2) << "before detection";
+  EXPECT_FALSE(rig.engine.text.state.rom_fonts_fetched);
+  EXPECT_TRUE(rig.engine.text.state.current.header.glyph_data.is_null());
+  rig.call("VEKT_INIT", {num(2000)});
+  EXPECT_EQ(text_extent(rig.engine, 2, "0"), 8);
+  EXPECT_TRUE(rig.engine.text.state.rom_fonts_fetched);
+  EXPECT_EQ(rig.engine.text.state.current.header.glyph_data, FarPtr::real(0xC000, 0x1700))
+      << "the current font received its table";
+}
+
 TEST(FontSlots, HeightsOfABadSlotAndOfAScalableFont) {
   TextRig rig;
   EXPECT_EQ(rig.call_int("FONT_HGT", {num(40)}), 0);

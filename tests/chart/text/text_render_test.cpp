@@ -55,6 +55,23 @@ TEST_F(VgaText, JustificationPlacesTheTextAroundItsPosition) {
   EXPECT_EQ(engine.text.state.position, (PointState{138, 50})) << "advanced by the extent";
 }
 
+TEST_F(VgaText, LeftwardAndUpwardTextsBoxTheirOwnPixels) {
+  TextPlacement leftward = at(100, 50);
+  leftward.font = 4;
+  leftward.direction = 0;
+  leftward.background = 0;
+  draw_text_at(engine, leftward, "AA");
+  EXPECT_EQ(lit_bounds(rig.screen()), (Bounds{62, 50, 99, 53}));
+  EXPECT_EQ(engine.text.state.box, (TextBox{62, 50, 99, 53})) << "the pixels before the start";
+  EXPECT_EQ(engine.text.state.position, (PointState{62, 50}));
+  TextPlacement upward = at(300, 200);
+  upward.font = 4;
+  upward.direction = 2;
+  upward.angle = 1;
+  draw_text_at(engine, upward, "A");
+  EXPECT_EQ(engine.text.state.box, (TextBox{300, 181, 303, 199}));
+}
+
 TEST(TextRender, VerticalAlignmentRowsOfThe8x14Font) {
   struct Case { std::int16_t alignment; int top; };
   for (const Case c : {Case{0, 50}, Case{1, 43}, Case{2, 39}, Case{3, 37}}) {
