@@ -3,5 +3,6 @@
 // ticks, markers and bars, legend, PLOT.
 
 #include "chart/render/axis_scaling.h"
+#include "chart/render/chart_frame.h"
 #include "chart/render/number_helpers.h"
 #include "chart/render/value_to_pixel.h"
