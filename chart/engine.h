@@ -51,6 +51,7 @@ class Engine {
   WorldWindow world_window;           // chart/draw: the world window
   TextFamilyState text;               // chart/text: font slots, text state, character-cell grid
   DrawingState drawing;               // chart/draw: line clipping, crossing buffer, spans, COLOR_MAP
+  MarkerSizes markers;                // chart/render: the marker divisors of MARK_SIZE
 
  private:
   pc::Machine& machine_;

@@ -12,6 +12,7 @@ void register_engine_functions(FunctionTable& table) {
   register_drawing_functions(table);
   register_angle_functions(table);
   register_text_functions(table);
+  register_series_drawing_functions(table);
 }
 
 }  // namespace chart

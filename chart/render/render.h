@@ -5,4 +5,5 @@
 #include "chart/render/axis_scaling.h"
 #include "chart/render/chart_frame.h"
 #include "chart/render/number_helpers.h"
+#include "chart/render/series_drawing.h"
 #include "chart/render/value_to_pixel.h"

@@ -1,0 +1,11 @@
+#include "chart/render/series_drawing.h"
+
+#include "chart/engine.h"
+
+namespace chart {
+
+void register_series_drawing_functions(FunctionTable& table) {
+  register_marker_functions(table);
+}
+
+}  // namespace chart
