@@ -1,6 +1,7 @@
 #include "chart/text/scaled_text.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "chart/engine.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "chart/engine.h"
 #include "chart/text/glyph_source.h"
