@@ -2,6 +2,7 @@
 // Drawing the data of a chart: markers and bars, the legend and PLOT, with
 // their host-callable functions gathered for the engine's list of registrars.
 
+#include "chart/render/legend.h"
 #include "chart/render/markers.h"
 
 namespace chart {

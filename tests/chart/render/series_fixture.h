@@ -86,11 +86,21 @@ class SeriesTest : public DrawTest {
   }
   // The bounding box of the lit pixels, "x0,y0-x1,y1", or "" when none.
   std::string lit_box() const {
+    return box_of([](pc::Rgb rgb) { return !(rgb == pc::Rgb{}); });
+  }
+  // The bounding box of the pixels in colour c.
+  std::string colour_box(std::uint8_t c) const {
+    return box_of([c](pc::Rgb rgb) { return rgb == vga_colour(c); });
+  }
+
+ private:
+  template <class Test>
+  std::string box_of(Test test) const {
     const pc::Image image = screen();
     int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
     for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < image.width; ++x)
-        if (lit(image, x, y)) {
+        if (test(image.at(x, y))) {
           x0 = std::min(x0, x);
           y0 = std::min(y0, y);
           x1 = std::max(x1, x);
