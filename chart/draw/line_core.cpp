@@ -84,10 +84,8 @@ std::int32_t line_core(Engine& engine, std::int16_t x1, std::int16_t y1, std::in
 
   // Left and right edges. The end moved to an edge goes up or down by the
   // rows of the columns cut off, R(columns x (dy + 1), dx + 1), counted from
-  // the end that is cut (counted from the far end, as a falling line cut at
-  // the left or a rising one cut at the right would be, it lands a row off
-  // the line), and stays within the line's own rows: a level line stays
-  // level.
+  // the end that is cut, so that it lands on the line's own row; and it stays
+  // within the line's rows, so that a level line stays level.
   if (clipping && (ax < left || bx > right)) {
     lines.line_clipped = 1;
     if (ax > right || bx < left) return 0;
