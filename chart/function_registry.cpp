@@ -13,6 +13,8 @@ void register_engine_functions(FunctionTable& table) {
   register_angle_functions(table);
   register_text_functions(table);
   register_series_drawing_functions(table);
+  register_tick_label_functions(table);
+  register_coordinate_query_functions(table);
 }
 
 }  // namespace chart
