@@ -5,6 +5,7 @@
 
 #include "chart/engine.h"
 #include "chart/render/markers.h"
+#include "chart/render/plot.h"
 
 namespace chart {
 namespace {
@@ -15,12 +16,6 @@ constexpr std::int32_t kBarSampleWidth = 6;
 constexpr std::int32_t kTextOffset = 12;
 // The measuring limit of a legend text, more than a legend holds.
 constexpr std::int32_t kLegendMeasureLimit = 22;
-
-// Plot types as the legend samples them.
-constexpr std::uint8_t kLineType = 1;
-constexpr std::uint8_t kBarType = 3;
-constexpr std::uint8_t kStackedBarType = 4;
-constexpr std::uint8_t kMarkerType = 5;
 
 std::int16_t px(std::int64_t value) {
   return saturate_to_int16(value);
@@ -41,14 +36,14 @@ void draw_entry(const LegendWalk& walk, const SeriesRecord& series, std::string_
                 std::int32_t cx, std::int32_t cy) {
   Engine& engine = walk.engine;
   ChartState& state = walk.state;
-  if (series.type == kLineType || series.type == kMarkerType) {
+  if (series.type == plot_type::kLine || series.type == plot_type::kMarkers) {
     if (series.style == marker_style::kNone) {
       state.line_pattern = series.line_pattern;
       state.current_marker = marker_style::kDash;
     }
     draw_marker(engine, px(cx + kMarkerSampleCentre), px(cy + walk.font_height / 2));
     state.line_pattern = 0;
-  } else if (series.type == kBarType || series.type == kStackedBarType) {
+  } else if (series.type == plot_type::kBar || series.type == plot_type::kStackedBar) {
     state.fill_pattern = series.style;
     draw_bar(engine, px(cx), px(cy), px(cx + kBarSampleWidth), px(cy + walk.font_height));
     state.fill_pattern = kNoFill;
@@ -75,7 +70,7 @@ void walk_entries(const LegendWalk& walk, std::int32_t cx, std::int32_t cy, Lege
     const SeriesRecord* series = series_record(engine, i);
     if (!series) break;
     const std::string_view text = record_text(series->legend);
-    if (text.empty() || series->type == 0) continue;
+    if (text.empty() || series->type == plot_type::kNone) continue;
     walk.state.current_colour = series->colour;
     walk.state.current_marker = series->style;
     if (!size) draw_entry(walk, *series, text, cx, cy);

@@ -4,6 +4,7 @@
 
 #include "chart/render/legend.h"
 #include "chart/render/markers.h"
+#include "chart/render/plot.h"
 
 namespace chart {
 

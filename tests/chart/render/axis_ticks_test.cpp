@@ -20,8 +20,7 @@ class AxisTicks : public FrameTest {
     }
     state().current_colour = 15;
   }
-  void scale(int a, double min, double max, double step, double tick_count,
-             std::uint8_t log = 0) {
+  void scale(int a, double min, double max, double step, double tick_count, std::uint8_t log = 0) {
     axis(a).min = min;
     axis(a).max = max;
     axis(a).step = step;
@@ -82,7 +81,11 @@ TEST_F(AxisTicks, LabelEveryLabelsOffAndNoAxisLine) {
   const LabelRule rules[] = {
       {"every third tick: the top one unlabelled", 3, 0, 1, {0, 3, 6}, 9},
       {"labels off: ticks as usual, no procedure", 1, 1, 1, {}, 9},
-      {"no axis line: no line and no marks, labels as usual", 1, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8},
+      {"no axis line: no line and no marks, labels as usual",
+       1,
+       0,
+       0,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8},
        0},
   };
   for (const LabelRule& rule : rules) {
@@ -122,8 +125,8 @@ TEST_F(AxisTicks, LogarithmicDecadesWithTopTick) {
 TEST_F(AxisTicks, LogarithmicFromAHundredth) {
   scale(1, 0.01, 1000, 5, 0.01, 1);
   draw(1);
-  const double expected[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,   2,   5,
-                             10,   20,   50,   100, 200, 500, 1000};
+  const double expected[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,   2,
+                             5,    10,   20,   50,  100, 200, 500, 1000};
   const std::vector<double> values = labels.values("DRAWYSCALE");
   ASSERT_EQ(values.size(), std::size(expected));
   for (std::size_t i = 0; i < values.size(); ++i)
@@ -155,7 +158,8 @@ TEST_F(AxisTicks, XAxisLineMarksAndGridRows) {
   // The line on row bottom + 1 from left - 1 to right + 1, marks down to
   // bottom + 4, grid lines from row bottom up to row top at the inner ticks.
   EXPECT_EQ(lit_columns(kBottom + 1, kLeft - 2, kRight + 2).size(), 403u);
-  EXPECT_EQ(lit_columns(kBottom + 4, kLeft - 2, kRight + 2), (std::vector<int>{100, 200, 300, 400, 500}));
+  EXPECT_EQ(lit_columns(kBottom + 4, kLeft - 2, kRight + 2),
+            (std::vector<int>{100, 200, 300, 400, 500}));
   EXPECT_TRUE(lit_columns(kBottom + 5, kLeft - 2, kRight + 2).empty());
   EXPECT_EQ(lit_columns(250, kLeft, kRight), (std::vector<int>{200, 300, 400}));
   EXPECT_EQ(lit_rows(200, kTop - 1, kBottom).front(), kTop);

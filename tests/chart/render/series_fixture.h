@@ -84,6 +84,14 @@ class SeriesTest : public DrawTest {
       if (!(image.at(x, y) == vga_colour(c))) return false;
     return true;
   }
+  // The pixels of colour c within columns x0..x1 and rows y0..y1.
+  int count_of(std::uint8_t c, int x0, int y0, int x1, int y1) const {
+    const pc::Image image = screen();
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) count += image.at(x, y) == vga_colour(c) ? 1 : 0;
+    return count;
+  }
   // The bounding box of the lit pixels, "x0,y0-x1,y1", or "" when none.
   std::string lit_box() const {
     return box_of([](pc::Rgb rgb) { return !(rgb == pc::Rgb{}); });

@@ -1,0 +1,205 @@
+// PLOT's second pass: every plotted series but the areas, in index order,
+// each complete before the next.
+#include "chart/engine.h"
+#include "chart/render/markers.h"
+#include "chart/render/plot.h"
+
+namespace chart {
+namespace {
+
+std::int16_t px(std::int64_t value) {
+  return saturate_to_int16(value);
+}
+
+// What one series' rows share while it is drawn.
+struct SeriesPass {
+  Engine& engine;
+  ChartState& state;
+  const ChartRecord& chart;
+  const SeriesRecord& series;
+  int index;
+  int axis;             // the Y axis positions are mapped on
+  const AxisRecord& y;  // its record
+  std::int32_t offset;  // of this series' bars from px(X)
+  const RowRange& range;
+
+  std::int16_t px_of(double x) const { return value_to_pixel(engine, x, kXAxis); }
+  std::int16_t py_of(double v) const { return value_to_pixel(engine, v, axis); }
+};
+
+// Lines and markers (types 1 and 5): the line from the point remembered to
+// this one (type 1 only, and not across a gap when lines are broken there),
+// cut to the plot rectangle; a marker where the value lies inside the axes.
+struct Polyline {
+  bool remembered = false;
+  bool gap = false;
+  double x0 = 0.0, v0 = 0.0;
+};
+
+void draw_line_point(const SeriesPass& pass, Polyline& line, int row, double x, double v) {
+  const bool broken = line.gap && pass.chart.break_lines == 1;
+  if (pass.series.type == plot_type::kLine && line.remembered && !broken) {
+    Segment segment{pass.px_of(line.x0), pass.py_of(line.v0), pass.px_of(x), pass.py_of(v)};
+    if (clip_segment(pass.engine, segment)) {
+      pass.state.line_pattern = pass.series.line_pattern;
+      draw_line_points(pass.engine, segment.x1, segment.y1, segment.x2, segment.y2,
+                       pass.series.colour);
+      pass.state.line_pattern = 0;
+    }
+  }
+  if (clip_value(pass.engine, row, pass.index, 0.0) == 0)
+    draw_marker(pass.engine, pass.px_of(x), pass.py_of(v));
+  line = {true, false, x, v};
+}
+
+// A high-low line (type 6): from this series' value to the next series' in
+// the same row, when that one is type 6 as well. Both values are mapped on
+// this series' axis. A row whose other value is not plotted (a missing
+// value, say) draws no line, and the line is cut to the plot rectangle like
+// every other series line.
+void draw_high_low(const SeriesPass& pass, int row, double x, double v) {
+  const int next = pass.index + 1;
+  if (next >= pass.chart.columns) return;
+  const SeriesRecord* other = series_record(pass.engine, next);
+  if (!other || other->type != plot_type::kHighLow) return;
+  if (skip_cell(pass.engine, row, next)) return;
+  const std::int16_t column = pass.px_of(x);
+  Segment segment{column, pass.py_of(v), column, pass.py_of(read_cell(pass.engine, row, next))};
+  if (clip_segment(pass.engine, segment)) {
+    draw_line_points(pass.engine, segment.x1, segment.y1, segment.x2, segment.y2,
+                     pass.state.current_colour);
+  }
+}
+
+// The right edge of a bar whose left edge is xl: the next row's X when bars
+// are adjacent (for a type-3 bar only with one slot), else bar_width on.
+std::int32_t bar_right(const SeriesPass& pass, int row, std::int32_t xl, bool adjacent) {
+  if (adjacent && pass.chart.adjacent_bars == 1 && row < pass.range.last - 1)
+    return std::int32_t{pass.px_of(read_cell(pass.engine, row + 1, 0))} + pass.offset;
+  return xl + pass.chart.bar_width - 1;
+}
+
+// A bar (type 3) from the base to the value, cut at the axis range; a value
+// of exactly 0.0, or one whose X lies outside the X axis, draws none.
+void draw_bar_row(const SeriesPass& pass, int row, double x, double v) {
+  const ChartRecord& chart = pass.chart;
+  const double base =
+      chart.base_given == 1 && pass.y.min < chart.base_value && chart.base_value <= pass.y.max
+          ? chart.base_value
+          : pass.y.min;
+  if (v == 0.0) return;
+  double top = v;
+  switch (clip_value(pass.engine, row, pass.index, 0.0)) {
+    case 0:
+      top = v;
+      break;
+    case 1:
+      top = pass.y.max;
+      break;
+    case 2:
+      top = pass.y.min;
+      break;
+    default:
+      return;
+  }
+  const std::int32_t xl = std::int32_t{pass.px_of(x)} + pass.offset;
+  const std::int32_t xr = bar_right(pass, row, xl, chart.bar_slots == 1);
+  draw_bar(pass.engine, px(xl), pass.py_of(base), px(xr), pass.py_of(top));
+}
+
+// A stacked bar segment (type 4) on the bars before it on its axis: the
+// value of the nearest earlier type-3 bar plus the type-4 segments after it
+// (raw cells). Its lower edge lies one pixel above the base pixel, clear of
+// the top of the bar below. A segment wholly above the axis maximum (the
+// stack below reaches it already) draws nothing, as does one whose top lies
+// below the minimum or whose X lies outside the X axis.
+void draw_stacked_row(const SeriesPass& pass, int row, double x, double v) {
+  double acc = 0.0;
+  for (int j = 1; j < pass.index; ++j) {
+    const SeriesRecord& below = *series_record(pass.engine, j);
+    if (series_axis(below) != pass.axis) continue;
+    if (below.type == plot_type::kBar) acc = read_cell(pass.engine, row, j);
+    if (below.type == plot_type::kStackedBar) acc += read_cell(pass.engine, row, j);
+  }
+  double base = acc > pass.y.min ? acc : pass.y.min;
+  if (v == 0.0) return;
+  double top = 0.0;
+  switch (clip_value(pass.engine, row, pass.index, acc)) {
+    case 0:
+      top = v + acc;
+      break;
+    case 1:
+      if (base >= pass.y.max) return;
+      top = pass.y.max;
+      break;
+    default:
+      return;
+  }
+  if (base > pass.y.max) base = pass.y.max;
+  const std::int32_t xl = std::int32_t{pass.px_of(x)} + pass.offset;
+  const std::int32_t xr = bar_right(pass, row, xl, true);
+  draw_bar(pass.engine, px(xl), px(std::int32_t{pass.py_of(base)} - 1), px(xr), pass.py_of(top));
+}
+
+void draw_series(Engine& engine, ChartState& state, ChartRecord& chart, SeriesRecord& x_series,
+                 int i, const RowRange& range) {
+  const SeriesRecord& series = *series_record(engine, i);
+  state.current_colour = series.colour;
+  state.current_marker = series.style;
+  state.fill_pattern = series.style;
+  x_series.axis = series.axis;
+  if (series.type == plot_type::kBar ||
+      (series.type == plot_type::kStackedBar && chart.bar_counter == 0)) {
+    chart.bar_counter = static_cast<std::int16_t>(chart.bar_counter + 1);
+  }
+  const std::int32_t width = chart.bar_width;
+  const std::int32_t offset = (chart.bar_counter - 1) * width - (chart.bar_slots * width) / 2;
+  const int axis = series_axis(series);
+  const SeriesPass pass{engine, state, chart, series, i, axis, *axis_record(engine, axis),
+                        offset, range};
+
+  Polyline line;
+  for (int r = range.first; r < range.last; ++r) {
+    if (skip_cell(engine, r, i)) {
+      line.gap = true;
+      continue;
+    }
+    const double v = read_cell(engine, r, i);
+    const double x = read_cell(engine, r, 0);
+    switch (series.type) {
+      case plot_type::kLine:
+      case plot_type::kMarkers:
+        draw_line_point(pass, line, r, x, v);
+        break;
+      case plot_type::kHighLow:
+        draw_high_low(pass, r, x, v);
+        break;
+      case plot_type::kBar:
+        draw_bar_row(pass, r, x, v);
+        break;
+      case plot_type::kStackedBar:
+        draw_stacked_row(pass, r, x, v);
+        break;
+      default:
+        break;  // areas were drawn in the first pass; type 7 is never drawn
+    }
+  }
+}
+
+}  // namespace
+
+void draw_other_series(Engine& engine, const RowRange& range) {
+  ChartState* state = ensure_chart_state(engine);
+  ChartRecord* chart = chart_record(engine);
+  SeriesRecord* x_series = series_record(engine, 0);
+  if (!state || !chart || !x_series || !axis_record(engine, kXAxis)) return;
+  chart->bar_counter = 0;
+  for (int i = 1; i < chart->columns; ++i) {
+    const SeriesRecord* series = series_record(engine, i);
+    if (!series) break;
+    if (series->type == plot_type::kNone) continue;
+    draw_series(engine, *state, *chart, *x_series, i, range);
+  }
+}
+
+}  // namespace chart
