@@ -33,8 +33,8 @@ struct AxisSettings {
 
 class AxisDrawer {
  public:
-  AxisDrawer(Engine& engine, int axis, bool is_y, std::int32_t x0, std::int32_t w,
-             std::int32_t y1, std::int32_t h)
+  AxisDrawer(Engine& engine, int axis, bool is_y, std::int32_t x0, std::int32_t w, std::int32_t y1,
+             std::int32_t h)
       : engine_(engine), axis_(axis), is_y_(is_y), map_axis_(is_y ? axis : kXAxis) {
     const AxisRecord& record = *axis_record(engine, axis);
     const ChartRecord& chart = *chart_record(engine);
@@ -106,8 +106,8 @@ class AxisDrawer {
 
   void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
             std::int16_t colour) {
-    draw_line_points(engine_, saturate_to_int16(x1), saturate_to_int16(y1),
-                     saturate_to_int16(x2), saturate_to_int16(y2), colour);
+    draw_line_points(engine_, saturate_to_int16(x1), saturate_to_int16(y1), saturate_to_int16(x2),
+                     saturate_to_int16(y2), colour);
   }
 
   void tick_mark(std::int32_t p, std::int16_t colour) {

@@ -85,15 +85,14 @@ void draw_titles(Engine& engine, const FrameLayout& layout) {
   if (!x_title.empty()) {
     const std::int64_t label_rows =
         (kXLabelRowGap + fh_s) * chart.stagger_rows * chart.stagger_labels;
-    draw_title(engine, cx, layout.bottom + kXLabelBand + fh_s + label_rows + fh_l,
-               chart.label_font, axis_colour, vertical_alignment::kTop,
-               text_direction::kRightward, 0, x_title);
+    draw_title(engine, cx, layout.bottom + kXLabelBand + fh_s + label_rows + fh_l, chart.label_font,
+               axis_colour, vertical_alignment::kTop, text_direction::kRightward, 0, x_title);
   }
   if (!left_title.empty()) {
     const std::int16_t angle = y_title_angle(engine, chart.label_font);
     draw_title(engine, layout.left - layout.left_label_width - kYTitleGap - fh_s, cy,
-               chart.label_font, axis_colour, vertical_alignment::kBottom,
-               text_direction::kUpward, angle, left_title);
+               chart.label_font, axis_colour, vertical_alignment::kBottom, text_direction::kUpward,
+               angle, left_title);
   }
   if (!second_title.empty()) {
     const std::int16_t angle = y_title_angle(engine, chart.label_font);

@@ -25,7 +25,9 @@ constexpr std::int16_t kMostStaggerRows = 10;
 constexpr double kPercent = 100.0;
 constexpr double kLogInsetDivisor = 10.0;
 
-bool has_text(const std::array<char, 80>& field) { return field[0] != '\0'; }
+bool has_text(const std::array<char, 80>& field) {
+  return field[0] != '\0';
+}
 
 // A pixel count from a division: 0 where the divisor leaves no count (zero,
 // negative or not a number), else truncated and held in a 16-bit word.

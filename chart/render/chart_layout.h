@@ -14,9 +14,9 @@ class Engine;
 // the text sizes it was laid out with.
 struct FrameLayout {
   std::int32_t left = 0, right = 0, top = 0, bottom = 0;
-  std::int32_t title_height = 0;  // of the title font; 0 without a chart title
-  std::int32_t label_height = 0;  // of the label font; 0 without any axis title
-  std::int32_t scale_height = 0;  // of the scale font
+  std::int32_t title_height = 0;        // of the title font; 0 without a chart title
+  std::int32_t label_height = 0;        // of the label font; 0 without any axis title
+  std::int32_t scale_height = 0;        // of the scale font
   std::int32_t left_label_width = 0;    // label_width digit cells of the left Y axis
   std::int32_t second_label_width = 0;  // of the second Y axis
 };

@@ -29,7 +29,8 @@ std::string_view text_argument(Engine& engine, int n) {
 
 // RET_VALUE(): the tick being labelled; nothing without the chart record.
 void ret_value(Engine& engine) {
-  if (const ChartRecord* chart = chart_record(engine)) host_return_double(engine, chart->tick_value);
+  if (const ChartRecord* chart = chart_record(engine))
+    host_return_double(engine, chart->tick_value);
 }
 
 // RET_SIDE(): the Y axis being labelled (series record 0's axis); nothing

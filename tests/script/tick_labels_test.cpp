@@ -31,9 +31,10 @@ TEST(TickLabels, TheScriptLabelsEveryTick) {
 // A label procedure that draws the chart again inside itself is stopped by
 // the script runtime, not by a crash.
 TEST(TickLabels, AProcedureThatPlotsAgainEndsWithAScriptError) {
-  const auto result = run_source("recurse",
-                                 "VEKT_INIT(8000)\nINITDATA(2)\nSTORE_DATA(1, 1)\nSTORE_DATA(2, 2)\n"
-                                 "SET_TYPE(1, 1)\nfunction DRAWXSCALE() PLOT(2) end\nPLOT(2)\n");
+  const auto result =
+      run_source("recurse",
+                 "VEKT_INIT(8000)\nINITDATA(2)\nSTORE_DATA(1, 1)\nSTORE_DATA(2, 2)\n"
+                 "SET_TYPE(1, 1)\nfunction DRAWXSCALE() PLOT(2) end\nPLOT(2)\n");
   EXPECT_EQ(result.exit_code, kScriptErrorExit) << result.errors;
   EXPECT_NE(result.errors.find("stack overflow"), std::string::npos) << result.errors;
   EXPECT_NE(result.errors.find("recurse.lua:7"), std::string::npos) << result.errors;

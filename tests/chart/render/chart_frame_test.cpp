@@ -266,7 +266,8 @@ TEST_F(ChartFrame, TitlesInTheirPlaces) {
   // at top - fhS - 4.
   const int top = static_cast<int>(axis(1).pixel_end);
   const int bottom = static_cast<int>(axis(1).pixel_start);
-  EXPECT_EQ(lit_box(0, 0, 639, top - 2), (std::array<int, 4>{322, top - 16 - 4 - 15, 329, top - 20}));
+  EXPECT_EQ(lit_box(0, 0, 639, top - 2),
+            (std::array<int, 4>{322, top - 16 - 4 - 15, 329, top - 20}));
   EXPECT_EQ(at(322, top - 20), vga_colour(13));
   // X title: its top row at bottom + 8 + fhS + fhL.
   EXPECT_EQ(lit_box(0, bottom + 5, 639, 479),

@@ -41,13 +41,13 @@ TEST_F(CoordinateQueries, ModesWithoutAChart) {
   };
   // The 8x14 ROM font is current: cells are 8 x 14 pixels.
   const Case cases[] = {
-      {"ATX", 25, 0, 160},       {"ATY", 25, 0, 120},       // world window 100 x 100
-      {"ATX", 50, 2, 319},       {"ATY", 50, 2, 239},       // percent of the screen
-      {"ATX", 10, 3, 80},        {"ATX", 10, 4, 87},        // character column 10
-      {"ATY", 2, 3, 28},         {"ATY", 2, 4, 41},         // character row 2
-      {"ATX", 12.7, 1, 12},      {"ATY", -12.7, 1, -12},    // no chart: the value itself
-      {"ATX", 5, 7, 5},          {"ATY", -3.9, -1, -3},     // other modes
-      {"ATX", 40000, 7, 40000},  {"ATX", 5, 65539, 5},      // no 16-bit wrap
+      {"ATX", 25, 0, 160},      {"ATY", 25, 0, 120},     // world window 100 x 100
+      {"ATX", 50, 2, 319},      {"ATY", 50, 2, 239},     // percent of the screen
+      {"ATX", 10, 3, 80},       {"ATX", 10, 4, 87},      // character column 10
+      {"ATY", 2, 3, 28},        {"ATY", 2, 4, 41},       // character row 2
+      {"ATX", 12.7, 1, 12},     {"ATY", -12.7, 1, -12},  // no chart: the value itself
+      {"ATX", 5, 7, 5},         {"ATY", -3.9, -1, -3},   // other modes
+      {"ATX", 40000, 7, 40000}, {"ATX", 5, 65539, 5},    // no 16-bit wrap
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.value) + ", mode " +

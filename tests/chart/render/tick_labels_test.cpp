@@ -35,8 +35,7 @@ TEST_F(TickLabels, XLabelsAlternateBetweenRowsWhenStaggered) {
   for (int i = 0; i < 3; ++i) {
     clear();
     call("X_SCALE", {str(kBlock), num(5)});
-    EXPECT_EQ(lit_box(0, 0, 639, 479),
-              (std::array<int, 4>{296, bottoms[i] - 15, 303, bottoms[i]}))
+    EXPECT_EQ(lit_box(0, 0, 639, 479), (std::array<int, 4>{296, bottoms[i] - 15, 303, bottoms[i]}))
         << i;
   }
   EXPECT_EQ(at(296, 422), vga_colour(11));
