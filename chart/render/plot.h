@@ -50,6 +50,12 @@ void draw_area_series(Engine& engine, const RowRange& range);
 // of the last frame; starts the bar counter at 0.
 void draw_other_series(Engine& engine, const RowRange& range);
 
+// Whether a value has a place on Y axis `axis`: false only for a value that
+// is not positive on a logarithmic axis, where value_to_pixel has no pixel
+// for it. PLOT treats such a point of a line, high-low line or area like a
+// row that is not plotted, rather than drawing towards the top of the plot.
+bool value_has_pixel(Engine& engine, double value, int axis);
+
 // PLOT, X_RANGE.
 void register_plot_functions(FunctionTable& table);
 

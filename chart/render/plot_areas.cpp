@@ -57,8 +57,9 @@ double stack_sum(Engine& engine, int row, int i) {
 }
 
 // One boundary: the stack sums of series `source` from row `from` towards
-// row `to` (both included, stepping by `step`), mapped on the Y axis `axis`;
-// each visible piece of a segment between kept rows is appended, the first
+// row `to` (both included, stepping by `step`), mapped on the Y axis `axis`
+// (a sum without a place on it passed over like a row not plotted); each
+// visible piece of a segment between kept rows is appended, the first
 // visible segment's start point too. Returns whether any segment was visible.
 bool append_boundary(Engine& engine, AreaPolygon& polygon, int source, int axis, int from, int to,
                      int step) {
@@ -69,6 +70,7 @@ bool append_boundary(Engine& engine, AreaPolygon& polygon, int source, int axis,
     if (skip_cell(engine, r, source)) continue;
     const double x = read_cell(engine, r, 0);
     const double y = stack_sum(engine, r, source);
+    if (!value_has_pixel(engine, y, axis)) continue;
     if (remembered) {
       Segment segment{value_to_pixel(engine, x0, kXAxis), value_to_pixel(engine, y0, axis),
                       value_to_pixel(engine, x, kXAxis), value_to_pixel(engine, y, axis)};

@@ -30,6 +30,7 @@ struct SeriesPass {
 // Lines and markers (types 1 and 5): the line from the point remembered to
 // this one (type 1 only, and not across a gap when lines are broken there),
 // cut to the plot rectangle; a marker where the value lies inside the axes.
+// A value without a place on a logarithmic axis counts as a gap.
 struct Polyline {
   bool remembered = false;
   bool gap = false;
@@ -55,14 +56,17 @@ void draw_line_point(const SeriesPass& pass, Polyline& line, int row, double x, 
 // A high-low line (type 6): from this series' value to the next series' in
 // the same row, when that one is type 6 as well. Both values are mapped on
 // this series' axis. A row whose other value is not plotted (a missing
-// value, say) draws no line, and the line is cut to the plot rectangle like
-// every other series line.
+// value, say), or either value has no place on the axis, draws no line, and the line is cut to the
+// plot rectangle like every other series line.
 void draw_high_low(const SeriesPass& pass, int row, double x, double v) {
   const int next = pass.index + 1;
   if (next >= pass.chart.columns) return;
   const SeriesRecord* other = series_record(pass.engine, next);
   if (!other || other->type != plot_type::kHighLow) return;
   if (skip_cell(pass.engine, row, next)) return;
+  const double w = read_cell(pass.engine, row, next);
+  if (!value_has_pixel(pass.engine, v, pass.axis) || !value_has_pixel(pass.engine, w, pass.axis))
+    return;
   const std::int16_t column = pass.px_of(x);
   Segment segment{column, pass.py_of(v), column, pass.py_of(read_cell(pass.engine, row, next))};
   if (clip_segment(pass.engine, segment)) {
@@ -166,6 +170,11 @@ void draw_series(Engine& engine, ChartState& state, ChartRecord& chart, SeriesRe
     }
     const double v = read_cell(engine, r, i);
     const double x = read_cell(engine, r, 0);
+    const bool point = series.type == plot_type::kLine || series.type == plot_type::kMarkers;
+    if (point && !value_has_pixel(engine, v, axis)) {
+      line.gap = true;
+      continue;
+    }
     switch (series.type) {
       case plot_type::kLine:
       case plot_type::kMarkers:

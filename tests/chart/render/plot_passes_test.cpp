@@ -61,7 +61,7 @@ TEST_F(PlotPasses, BarsSideBySide) {
 
 TEST_F(PlotPasses, BarBasesAndValuesOutsideTheAxis) {
   // Y from -4 to 8 over rows 400..100 (25 rows a unit): 0.0 at row 300.
-  chart_of(2, {{1, 2}, {2, -2}, {3, 0.0}, {4, 11}, {5, -7}, {12, 3}});
+  chart_of(2, {{1, 2}, {2, -2}, {3, 0.0}, {4, 11}, {5, -7}, {-1, 3}});
   for (int a : {1, 2}) {
     axis(a).min = -4;
     axis(a).max = 8;
@@ -76,7 +76,7 @@ TEST_F(PlotPasses, BarBasesAndValuesOutsideTheAxis) {
   EXPECT_EQ(column(250, 90, 410), std::string(321, '.')) << "0.0: no bar";
   EXPECT_TRUE(column_is(300, 100, 300, 14)) << "above the maximum: cut at it";
   EXPECT_TRUE(column_is(350, 300, 400, 14)) << "below the minimum: down to it";
-  EXPECT_EQ(column(700 - 1, 0, 479).find('#'), std::string::npos) << "X outside: no bar";
+  EXPECT_EQ(count_of(14, 0, 0, 99, 479), 0) << "X = -1 outside the X axis: no bar at column 50";
 
   // Without a base in the range the bars grow from the axis minimum.
   clear();
@@ -159,6 +159,26 @@ TEST_F(PlotPasses, ALineToAPointOutsideTheAxesIsCutAtTheBorder) {
   EXPECT_EQ(colour_box(14), "97,100-200,253") << "a marker at the first point only";
   EXPECT_EQ(state().line_pattern, 0) << "the series pattern is only set around its lines";
   EXPECT_FALSE(row_is(175, 149, 151, 14)) << "drawn in pattern 4";
+}
+
+// On a logarithmic axis a value that is not positive has no pixel: its
+// point is passed over like a row not plotted, not drawn towards the top.
+TEST_F(PlotPasses, AValueWithoutAPlaceOnALogarithmicAxisIsPassedOver) {
+  chart_of(4, {{0, 10, 5, 50}, {2, -3, -1, 20}, {4, 100, 50, 500}});
+  series_kind(1, 1, 1, 14);
+  series_kind(2, 6, 0, 12);
+  series_kind(3, 6, 0, 11);
+  for (int a : {1, 2}) {
+    axis(a).log_scale = 1;
+    axis(a).min = 1;
+    axis(a).max = 1000;
+  }
+  pass2();
+  // py(10) = 300, py(100) = 200: the line bridges X = 2.
+  EXPECT_GT(count_of(14, 199, 248, 201, 252), 0);
+  EXPECT_EQ(count_of(14, 0, 0, 639, 195), 0);
+  EXPECT_EQ(count_of(12, 190, 0, 210, 479), 0) << "no high-low line at X = 2";
+  EXPECT_TRUE(column_is(100, 232, 328, 12)) << "from py(5) to py(50)";
 }
 
 TEST_F(PlotPasses, HighLowLinesJoinNeighbouringSeries) {
