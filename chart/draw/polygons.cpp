@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/engine.h"
+#include "chart/render/number_helpers.h"
 
 namespace chart {
 namespace {
@@ -14,11 +15,6 @@ constexpr std::uint16_t kCrossingRecordSize = 6;
 constexpr std::size_t kX = 0;
 constexpr std::size_t kY = 1;
 constexpr std::size_t kTag = 2;
-
-std::int16_t saturated16(std::int32_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(
-      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
 
 bool fill_set(std::uint16_t flags) {
   return (flags & (draw_flag::kSolidFill | draw_flag::kPatternFill)) != 0;
@@ -171,8 +167,8 @@ void fill_rows(Engine& engine, std::size_t edges, bool clipped, std::uint16_t fi
 void translate(Engine& engine, std::vector<DevicePoint>& points) {
   const PointState origin = target_point(engine);
   for (DevicePoint& point : points) {
-    point.x = saturated16(point.x + origin.x);
-    point.y = saturated16(point.y + origin.y);
+    point.x = saturate_to_int16(point.x + origin.x);
+    point.y = saturate_to_int16(point.y + origin.y);
   }
 }
 

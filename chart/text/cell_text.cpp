@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "chart/engine.h"
+#include "chart/render/number_helpers.h"
 #include "chart/text/glyph_source.h"
 #include "chart/text/text_background.h"
 
@@ -39,10 +40,6 @@ void compute_grid(Engine& engine, const FontRecord& font, std::int16_t column) {
   const int columns = (driver.device_width - column * width) / width + column;
   grid.columns = static_cast<std::int16_t>(std::clamp(columns, 0, 0x7FFF));
   grid.rows = static_cast<std::int16_t>(driver.device_height / height);
-}
-
-std::int16_t to_box_edge(std::int32_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 // The glyph colour of character-cell text: the colour itself, as the colour
@@ -103,10 +100,10 @@ std::int32_t cell_text(Engine& engine, std::int16_t row, std::int16_t column, st
   TextBox& box = engine.text.state.box;
   const std::int32_t left = column * grid.cell_width;
   const std::int32_t top = row * grid.cell_height;
-  box.left = to_box_edge(left);
-  box.top = to_box_edge(top);
-  box.right = to_box_edge(left + grid.cell_width * length - 1);
-  box.bottom = to_box_edge(top + record->glyph_height - 1);
+  box.left = saturate_to_int16(left);
+  box.top = saturate_to_int16(top);
+  box.right = saturate_to_int16(left + grid.cell_width * length - 1);
+  box.bottom = saturate_to_int16(top + record->glyph_height - 1);
   if (mode == CellTextMode::measure) return 0;
 
   if (background >= 0) draw_text_background(engine, box, background);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chart/engine.h"
+#include "chart/render/number_helpers.h"
 #include "chart/text/glyph_source.h"
 #include "chart/text/scaled_text.h"
 #include "chart/text/text_background.h"
@@ -17,10 +18,6 @@ std::string_view counted(std::string_view text, std::int32_t count) {
   const std::size_t limit = count > 0 ? static_cast<std::size_t>(count) : 0;
   text = text.substr(0, std::min(limit, text.size()));
   return text.substr(0, text.find('\0'));
-}
-
-std::int16_t to_word(std::int32_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 // The glyph row that a vertical alignment puts at the text position; any
@@ -133,8 +130,8 @@ struct GlyphPass {
       if (state.direction == text_direction::kRightward) extent_x += drawn_width + spacing;
       if (state.direction == text_direction::kDownward) extent_y += drawn_height + spacing;
     }
-    state.extent_x = to_word(extent_x);
-    state.extent_y = to_word(extent_y);
+    state.extent_x = saturate_to_int16(extent_x);
+    state.extent_y = saturate_to_int16(extent_y);
   }
 };
 
@@ -180,7 +177,7 @@ int draw_bitmap_text(Engine& engine, std::string_view text) {
   const bool along_x = state.direction < text_direction::kUpward;
   const auto [left, right] = along_x ? span_of(start_x, measured_x) : span_of(start_x, font.glyph_height);
   const auto [top, bottom] = along_x ? span_of(start_y, font.glyph_height) : span_of(start_y, measured_y);
-  state.box = {to_word(left), to_word(top), to_word(right), to_word(bottom)};
+  state.box = {saturate_to_int16(left), saturate_to_int16(top), saturate_to_int16(right), saturate_to_int16(bottom)};
   if (font.attrs.background != kNoBackground) {
     draw_text_background(engine, state.box, font.attrs.background);
   }
