@@ -43,6 +43,20 @@ std::int32_t cell_side(Engine& engine, double cell, bool across, bool far_side) 
   return far_side ? box.bottom : box.top;
 }
 
+// The modes ATX and ATY share: percent of the screen, the sides of a
+// character cell, and any other mode, which gives the value itself.
+std::int32_t screen_query(Engine& engine, std::int32_t mode, double value, bool across) {
+  switch (mode) {
+    case query_mode::kPercent:
+      return across ? percent_to_device_x(engine, value) : percent_to_device_y(engine, value);
+    case query_mode::kCellStart:
+    case query_mode::kCellEnd:
+      return cell_side(engine, value, across, mode == query_mode::kCellEnd);
+    default:
+      return truncate_to_int32(value);
+  }
+}
+
 // ATX(value, mode).
 void atx(Engine& engine) {
   if (!is_numeric(engine, 2)) {
@@ -68,15 +82,8 @@ void atx(Engine& engine) {
                                 kXAxis);
       }
       break;
-    case query_mode::kPercent:
-      result = percent_to_device_x(engine, value);
-      break;
-    case query_mode::kCellStart:
-    case query_mode::kCellEnd:
-      result = cell_side(engine, value, true, mode == query_mode::kCellEnd);
-      break;
     default:
-      result = truncate_to_int32(value);
+      result = screen_query(engine, mode, value, true);
       break;
   }
   host_return_int(engine, result);
@@ -111,15 +118,8 @@ void aty(Engine& engine) {
       result = chart_record(engine) ? value_to_pixel(engine, value, aty_axis(engine))
                                     : truncate_to_int32(value);
       break;
-    case query_mode::kPercent:
-      result = percent_to_device_y(engine, value);
-      break;
-    case query_mode::kCellStart:
-    case query_mode::kCellEnd:
-      result = cell_side(engine, value, false, mode == query_mode::kCellEnd);
-      break;
     default:
-      result = truncate_to_int32(value);
+      result = screen_query(engine, mode, value, false);
       break;
   }
   host_return_int(engine, result);
