@@ -164,6 +164,33 @@ void fill_rows(Engine& engine, std::size_t edges, bool clipped, std::uint16_t fi
   }
 }
 
+// Removes every point but the first and the last that lies on the row of the
+// point before it and the point after it, unless `keep(before, point, after)`.
+template <class Keep>
+void drop_level_points(std::vector<DevicePoint>& points, Keep keep) {
+  std::size_t i = 1;
+  while (i + 1 < points.size()) {
+    const DevicePoint& before = points[i - 1];
+    const DevicePoint& point = points[i];
+    const DevicePoint& after = points[i + 1];
+    if (point.y == before.y && point.y == after.y && !keep(before, point, after)) {
+      points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+// The level points the outline can do without: those a level run passes
+// through (or repeats) without turning back.
+void drop_level_passes(std::vector<DevicePoint>& points) {
+  drop_level_points(points, [](DevicePoint before, DevicePoint point, DevicePoint after) {
+    const std::int32_t arriving = point.x - before.x;
+    const std::int32_t leaving = after.x - point.x;
+    return (arriving < 0 && leaving > 0) || (arriving > 0 && leaving < 0);
+  });
+}
+
 void translate(Engine& engine, std::vector<DevicePoint>& points) {
   const PointState origin = target_point(engine);
   for (DevicePoint& point : points) {
@@ -192,13 +219,14 @@ int draw_polygon(Engine& engine, std::span<const DevicePoint> given, std::int16_
     return 1;
   }
 
-  // The fill works on the points without the flat ones; the outline keeps
-  // them all, so that an edge doubling back along a row is still drawn
-  // (dropping a point between two level neighbours changes nothing else of
-  // the outline, the phase running on through it).
+  // The fill works on the points without the flat ones. The outline drops
+  // them too (a pattern's dashes then fall as over the level edge drawn
+  // whole), except where a level run turns back: dropping that point would
+  // lose the stretch it doubles back over.
   std::vector<DevicePoint> points = outline;
   drop_flat_points(points);
   close_polygon(points);
+  drop_level_passes(outline);
   close_polygon(outline);
   const DevicePoint after_closing = points[1];
   const FillColours& fill = engine.display.fill;
@@ -235,14 +263,7 @@ int draw_polygon(Engine& engine, std::span<const DevicePoint> given, std::int16_
 }  // namespace
 
 void drop_flat_points(std::vector<DevicePoint>& points) {
-  std::size_t i = 1;
-  while (i + 1 < points.size()) {
-    if (points[i].y == points[i - 1].y && points[i].y == points[i + 1].y) {
-      points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  drop_level_points(points, [](DevicePoint, DevicePoint, DevicePoint) { return false; });
 }
 
 void translate_points(Engine& engine, std::vector<DevicePoint>& points) {

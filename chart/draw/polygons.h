@@ -33,9 +33,12 @@ struct DevicePoint {
 // running on from edge to edge. A fill is drawn when the solid-fill or the
 // pattern-fill flag is set: the polygon is then closed when its last point
 // differs from its first, and the fill leaves out the points that lie on the
-// row of both their neighbours (the outline keeps them). Returns 1, or 0 when the crossing buffer
-// was refused ((15, 2) reported; nothing drawn, not even the outline). Fewer than two points draw
-// nothing. The points are read, never changed.
+// row of both their neighbours. So does the outline, so that a pattern's
+// dashes fall as on the level edge drawn whole, except where a level run
+// turns back there: that point stays, and the outline shows the stretch the
+// run doubles back over. Returns 1, or 0 when the crossing buffer was refused
+// ((15, 2) reported; nothing drawn, not even the outline). Fewer than two
+// points draw nothing. The points are read, never changed.
 int fill_polygon(Engine& engine, PointList origin, std::span<const DevicePoint> points,
                  std::int16_t colour);
 // The same with an absolute origin.

@@ -123,6 +123,53 @@ TEST_F(Polygons, WithoutAFillThePointsAreAnOpenPolyline) {
   EXPECT_EQ(row(0, 0, 20), "####....####....####.");
 }
 
+// A dashed outline over a fill: points that a level edge merely passes
+// through do not shift the dashes (F0F0h, right to left along the bottom, is
+// not symmetric in its phase), so the screen is that of the polygon without
+// them. A level run that turns back keeps its turning point and shows the
+// stretch it doubles back over.
+TEST_F(Polygons, LevelPointsLeaveAPatternedOutlineAsWithoutThem) {
+  set_fill({num(1), num(4)});
+  call("G_LN_PAT", {num(2)});  // F0F0h
+  const Points rectangle = {{0, 0}, {40, 0}, {40, 20}, {0, 20}};
+  fill(rectangle);
+  const pc::Image plain = screen();
+  // Outline pixels (colour 15) of the bottom edge, as the dash phases run on
+  // around the rectangle from its first point.
+  auto outline_row = [&](int y, int x0, int x1) {
+    const pc::Image image = screen();
+    std::string text;
+    for (int x = x0; x <= x1; ++x) text += image.at(x, y) == vga_colour(15) ? '#' : '.';
+    return text;
+  };
+  EXPECT_EQ(outline_row(20, 0, 40), "###....####....####....####....####....##");
+
+  const std::pair<const char*, Points> redundant[] = {
+      {"points along the bottom", {{0, 0}, {40, 0}, {40, 20}, {30, 20}, {20, 20}, {5, 20}, {0, 20}}},
+      {"points along the top", {{0, 0}, {12, 0}, {33, 0}, {40, 0}, {40, 20}, {0, 20}}},
+      {"a repeated point", {{0, 0}, {40, 0}, {40, 20}, {17, 20}, {17, 20}, {0, 20}}},
+  };
+  for (const auto& [what, points] : redundant) {
+    clear();
+    fill(points);
+    const pc::Image image = screen();
+    int differing = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) differing += image.at(x, y) == plain.at(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << what;
+  }
+
+  // Along the bottom out to column 60 and back: the stretch 41..60 is drawn.
+  clear();
+  fill({{0, 0}, {40, 0}, {40, 20}, {60, 20}, {0, 20}});
+  EXPECT_NE(outline_row(20, 41, 60).find('#'), std::string::npos);
+  EXPECT_EQ(runs(19, 0, 70), "0-40") << "the fill stays inside";
+  call("G_LN_PAT", {num(0)});
+  clear();
+  fill({{0, 0}, {40, 0}, {40, 20}, {60, 20}, {0, 20}});
+  EXPECT_EQ(outline_row(20, 0, 60), std::string(61, '#')) << "solid";
+}
+
 TEST_F(Polygons, FewerThanTwoPointsDrawNothing) {
   set_fill({num(1)});
   EXPECT_EQ(fill({}), 1);
