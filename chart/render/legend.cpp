@@ -143,7 +143,11 @@ void draw_legend(Engine& engine, const LegendPlacement& placement) {
     draw_box_points(engine, x1, y1, x2, y2, background);
     state->fill_pattern = kNoFill;
   }
-  if (margin != 0) draw_box_points(engine, x1, y1, x2, y2, chart->colours[0]);
+  if (margin != 0) {
+    // An outline only, whatever fill a marker or bar drawn before left set.
+    state->fill_pattern = kNoFill;
+    draw_box_points(engine, x1, y1, x2, y2, chart->colours[0]);
+  }
 
   walk_entries(walk, cx, cy, nullptr);
   state->fill_pattern = kNoFill;

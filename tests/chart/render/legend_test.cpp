@@ -99,6 +99,40 @@ TEST_F(Legend, ABackgroundFillsTheBoxFirst) {
   EXPECT_EQ(state().fill_pattern, 0);
 }
 
+// A filled marker or a bar with a style leaves its fill pattern set; the
+// legend drawn next still outlines its box: the screen is the legend's own
+// with the earlier drawing beside it, pixel for pixel.
+TEST_F(Legend, TheOutlineIgnoresTheFillLeftByTheDrawingBefore) {
+  const std::vector<host::Argument> legend = {num(100), num(100), num(1), num(0), num(0), num(3)};
+  call("LEGEND_SAY", legend);
+  const pc::Image alone = screen();
+  const std::pair<const char*, std::vector<host::Argument>> before[] = {
+      {"G_MARKER", {num(20), num(20), num(9), num(13)}},  // a filled square
+      {"G_MARKER", {num(20), num(20), num(8), num(13)}},  // a filled diamond
+      {"G_VBAR", {num(10), num(30), num(20), num(4), num(13), num(0.5)}},
+      {"G_HBAR", {num(10), num(30), num(20), num(1), num(13), num(0.5)}},
+  };
+  for (const auto& [name, args] : before) {
+    clear();
+    call(name, args);
+    const pc::Image drawn = screen();
+    ASSERT_NE(state().fill_pattern, 0) << name;
+    call("LEGEND_SAY", legend);
+    const pc::Image both = screen();
+    int differing = 0;
+    for (int y = 0; y < both.height; ++y) {
+      for (int x = 0; x < both.width; ++x) {
+        const pc::Rgb expected = testing::lit(drawn, x, y) ? drawn.at(x, y) : alone.at(x, y);
+        differing += both.at(x, y) == expected ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(differing, 0) << name;
+    EXPECT_TRUE(row_is(97, 97, 171, 15)) << name << ": the outline";
+    EXPECT_TRUE(row_is(99, 98, 170, 0)) << name << ": nothing inside it";
+    EXPECT_EQ(state().fill_pattern, 0) << name;
+  }
+}
+
 TEST_F(Legend, NoListedSeriesStillDrawsTheBox) {
   call("SET_TYPE", {num(1), num(0)});
   call("LEGEND_SET", {num(2), str("")});
