@@ -58,6 +58,13 @@ std::int16_t host_param_int(Engine& engine, int n, int element) {
   return number ? to_int16_truncated(*number) : 0;
 }
 
+std::optional<std::int16_t> host_param_int_finite(Engine& engine, int n) {
+  const host::Value* value = value_of(engine, n);
+  const double* number = value ? value->as_numeric() : nullptr;
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  return to_int16_truncated(*number);
+}
+
 double host_param_double(Engine& engine, int n) {
   const host::Value* value = value_of(engine, n);
   const double* number = value ? value->as_numeric() : nullptr;

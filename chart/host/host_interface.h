@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ std::uint16_t host_param_info(Engine& engine, int n);
 // a signed 16-bit integer: truncated toward zero, then wrapped to 16 bits;
 // 0 when not numeric (or not finite, or no such element).
 std::int16_t host_param_int(Engine& engine, int n, int element = 0);
+
+// Argument n as host_param_int reads it, for a value that is range-tested
+// next: nothing when the argument is not numeric or not finite, since a value
+// that is no number lies outside every range.
+std::optional<std::int16_t> host_param_int_finite(Engine& engine, int n);
 
 // Argument n as a double; 0.0 when not numeric.
 double host_param_double(Engine& engine, int n);

@@ -15,7 +15,7 @@ namespace chart {
 // How a code takes its value.
 enum class Accept : std::uint8_t {
   numeric,          // any number
-  number_in_range,  // a number whose whole part lies in low..high
+  number_in_range,  // a finite number whose 16-bit integer (host_param_int) lies in low..high
   number_or_date,   // a number, or a date: its day number on the X axis, 0.0 on a Y axis
   text,             // a character value that fits the field
   read_only,

@@ -1,6 +1,6 @@
 #include "chart/model/property_dispatch.h"
 
-#include <cmath>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -65,12 +65,12 @@ bool store_argument(Engine& engine, Record& record, const PropertyCode<Record>& 
             return true;
           } else {
             if (!is_numeric(engine, arg)) return false;
-            if (row.accept == Accept::number_in_range) {
-              // The argument itself must lie in range, before any 16-bit wrap.
-              const double whole = std::trunc(host_param_double(engine, arg));
-              if (whole < row.low || whole > row.high) return false;
-            }
             std::int32_t value = host_param_int(engine, arg);
+            if (row.accept == Accept::number_in_range) {
+              // Range-tested as the host reads it: 65541 is 5.
+              const std::optional<std::int16_t> read = host_param_int_finite(engine, arg);
+              if (!read || *read < row.low || *read > row.high) return false;
+            }
             if (row.effect == Effect::at_least_one && value < 1) value = 1;
             target = to_field<T>(value);
             return true;
@@ -122,13 +122,13 @@ bool store_with_flag(Engine& engine, Record& record, const PropertyCode<Record>&
   return stored;
 }
 
-// The series index of argument 1, when it names a column of the chart.
+// The series index of argument 1, read as a 16-bit integer (65538 is
+// series 2), when it names a column of the chart.
 std::optional<int> series_index(Engine& engine) {
   const ChartRecord* chart = chart_record(engine);
-  if (!chart || !is_numeric(engine, 1)) return std::nullopt;
-  const double whole = std::trunc(host_param_double(engine, 1));
-  if (whole < 0 || whole >= chart->columns) return std::nullopt;
-  return static_cast<int>(whole);
+  const std::optional<std::int16_t> index = host_param_int_finite(engine, 1);
+  if (!chart || !index || *index < 0 || *index >= chart->columns) return std::nullopt;
+  return *index;
 }
 
 }  // namespace

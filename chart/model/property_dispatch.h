@@ -16,9 +16,10 @@ class FunctionTable;
 // argument 1 (code 13: arguments 2 and 3). Another axis or code does nothing.
 void axis_property(Engine& engine, int code, int axis);
 
-// Series code 1..9 of series argument 1; the value is argument 2. A series
-// index that is not numeric or outside 0..columns-1 reports (39, 6) and
-// returns -1.
+// Series code 1..9 of series argument 1; the value is argument 2. The index
+// and the range-checked values are read as 16-bit integers (host_param_int)
+// and then range-tested. A series index that is not numeric, not finite or
+// outside 0..columns-1 reports (39, 6) and returns -1.
 void series_property(Engine& engine, int code);
 
 // Chart code 1..29; the value is argument 1. Another code does nothing.

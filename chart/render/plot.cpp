@@ -1,7 +1,5 @@
 #include "chart/render/plot.h"
 
-#include <optional>
-
 #include "chart/engine.h"
 #include "chart/render/chart_frame.h"
 
@@ -17,27 +15,18 @@ void plot(Engine& engine) {
   plot_chart(engine, numeric(engine, 1) ? host_param_int(engine, 1) : 0);
 }
 
-// An X bound of X_RANGE: a number, or a date as its day number (the X values
-// of a date axis are day numbers).
-std::optional<double> x_bound(Engine& engine, int n) {
-  const std::uint16_t info = host_param_info(engine, n);
-  if (info & kTypeNumeric) return host_param_double(engine, n);
-  if (info & kTypeDate) return day_number(host_param_date(engine, n));
-  return std::nullopt;
-}
-
 // X_RANGE([on], [low, high]): sets the filter and its bounds, then lays the
 // chart out for it; returns the layout's result (0, or -1 when an axis cannot
-// be scaled). Without the chart record nothing and no result.
+// be scaled). The bounds are stored X values and change only when both are
+// numeric: on a date X axis a script passes day numbers, and dates leave the
+// bounds as they were. Without the chart record nothing and no result.
 void x_range(Engine& engine) {
   ChartRecord* chart = chart_record(engine);
   if (!chart) return;
   if (numeric(engine, 1)) chart->x_range_on = host_param_int(engine, 1);
-  const std::optional<double> low = x_bound(engine, 2);
-  const std::optional<double> high = x_bound(engine, 3);
-  if (low && high) {
-    chart->x_range_low = *low;
-    chart->x_range_high = *high;
+  if (numeric(engine, 2) && numeric(engine, 3)) {
+    chart->x_range_low = host_param_double(engine, 2);
+    chart->x_range_high = host_param_double(engine, 3);
   }
   host_return_int(engine, draw_chart_frame(engine, kFrameLayoutOnly));
 }

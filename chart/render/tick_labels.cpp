@@ -48,10 +48,7 @@ void x_scale(Engine& engine) {
     report_error(engine, errors::kXScaleArguments);
     return;
   }
-  // A date is its day number on every X axis; a number is taken as it is
-  // (on a date X axis, as a day number).
-  const double value = has_type(engine, 2, kTypeDate) ? day_number(host_param_date(engine, 2))
-                                                      : host_param_double(engine, 2);
+  const double value = x_axis_argument(engine, 2);
   const std::string_view text = text_argument(engine, 1);
 
   const std::int32_t column = value_to_pixel(engine, value, kXAxis);

@@ -9,7 +9,8 @@
 //   (2 + scale font height) x (row + 1) + 4 pixels below the plot area, the
 //   row running through 0..stagger_rows from label to label when labels are
 //   staggered; unstaggered, only every (stagger_rows + 1)-th label is drawn.
-//   On a date X axis the value is a date (a number is taken as a day number).
+//   On a date X axis the value is a date (a number is taken as a day number);
+//   on another X axis a number, and a date there reads as 0.0.
 // - Y_SCALE(text, value): centred vertically on the value's row of the Y axis
 //   being labelled; ending 5 pixels left of the plot area for the left axis,
 //   starting 6 pixels right of it for the second.

@@ -60,4 +60,13 @@ double log_ratio_value(Engine& engine, double x, int axis) {
   return std::log(x) / std::log(record->log_base);
 }
 
+double x_axis_argument(Engine& engine, int n) {
+  const SeriesRecord* x_series = series_record(engine, 0);
+  const bool date_axis = x_series && x_series->type == kXDate;
+  if (date_axis && (host_param_info(engine, n) & kTypeDate) != 0) {
+    return day_number(host_param_date(engine, n));
+  }
+  return host_param_double(engine, n);
+}
+
 }  // namespace chart

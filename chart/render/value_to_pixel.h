@@ -33,6 +33,11 @@ std::int16_t value_to_pixel(Engine& engine, double value, int axis);
 // `logarithmic` the logarithmic mapping.
 std::int16_t map_axis_value(const AxisRecord& axis, double value, bool y_axis, bool logarithmic);
 
+// Argument n of a call as a value on the X axis: on a date X axis a date is
+// its day number (and a number is taken as one); on a number or text X axis
+// the argument as a double, so a date there reads as 0.0.
+double x_axis_argument(Engine& engine, int n);
+
 // The logarithm of x > 0 to the axis's log_base (natural when log_base is 0).
 // Without axis records, the natural logarithm.
 double log_ratio_value(Engine& engine, double x, int axis);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "tests/chart/model/model_fixture.h"
 
 namespace chart {
@@ -54,7 +57,7 @@ TEST_F(Properties, SettersStoreAcceptedValuesAndReturnTheSetting) {
       {"SET_LN_PAT", {num(2), num(4)}, 4},
       {"SET_LN_PAT", {num(2), num(11)}, 4},
       {"SET_COLOR", {num(2), num(16)}, 13},
-      {"SET_COLOR", {num(2), num(65539)}, 13},  // out of range before any wrap
+      {"SET_COLOR", {num(2), num(65552)}, 13},  // 16 once read as 16 bits
       {"SET_COLOR", {num(2), num(0)}, 0},
       {"LEGEND_SET", {num(3), str("Output")}, std::string("Output")},
       {"LEGEND_SET", {num(3), str(std::string(21, 'y'))}, std::string("Output")},
@@ -136,6 +139,28 @@ TEST_F(Properties, BadSeriesIndexReportsAndReturnsMinusOne) {
     EXPECT_EQ(take_error(), std::make_pair(39, 6));
   }
   EXPECT_EQ(int_result("SET_COLOR", {num(3)}), 12) << "the last column is in range";
+}
+
+// A series index that is not finite lies outside every range: no entry point
+// converts it to an integer, each reports (39, 6). A range-checked value that
+// is not finite is ignored like any value out of range.
+TEST_F(Properties, ANonFiniteSeriesIndexIsOutOfRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const char* name : {"SET_AXIS", "SET_TYPE", "SET_STYLE", "SET_LN_PAT", "SET_COLOR",
+                           "LEGEND_SET", "SERIES_MIN", "SERIES_MAX", "SERIES_SUM"}) {
+    for (double index : {std::nan(""), inf, -inf}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(index));
+      EXPECT_EQ(int_result(name, {num(index), num(4)}), -1);
+      EXPECT_EQ(take_error(), std::make_pair(39, 6));
+    }
+  }
+  for (const char* name : {"SET_AXIS", "SET_TYPE", "SET_STYLE", "SET_LN_PAT", "SET_COLOR"}) {
+    const host::Result before = call(name, {num(1)}).result;
+    for (double value : {std::nan(""), inf, -inf}) {
+      EXPECT_EQ(call(name, {num(1), num(value)}).result, before) << name << " " << value;
+    }
+  }
+  EXPECT_EQ(take_error(), std::make_pair(0, 0));
 }
 
 TEST_F(Properties, AdjacentBarsSetTheBarFraction) {

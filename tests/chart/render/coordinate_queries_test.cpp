@@ -47,7 +47,8 @@ TEST_F(CoordinateQueries, ModesWithoutAChart) {
       {"ATY", 2, 3, 28},        {"ATY", 2, 4, 41},       // character row 2
       {"ATX", 12.7, 1, 12},     {"ATY", -12.7, 1, -12},  // no chart: the value itself
       {"ATX", 5, 7, 5},         {"ATY", -3.9, -1, -3},   // other modes
-      {"ATX", 40000, 7, 40000}, {"ATX", 5, 65539, 5},    // no 16-bit wrap
+      {"ATX", 40000, 7, -25536}, {"ATX", 5, 65539, 40},  // 16-bit integers
+      {"ATX", 70000, 1, 4464},                            // mode 1 without a chart too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.value) + ", mode " +

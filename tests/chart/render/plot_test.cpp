@@ -167,14 +167,20 @@ TEST_F(Plot, XRangeKeepsTheRowsWithXInTheRange) {
   EXPECT_EQ(chart().x_range_on, 1);
 }
 
-TEST_F(Plot, XRangeTakesDatesOnADateAxis) {
+// The bounds are stored X values: on a date axis a script passes day numbers;
+// dates leave the bounds as they were.
+TEST_F(Plot, XRangeOnADateAxisTakesDayNumbers) {
   call("INITDATA", {num(2)});
   call("SET_TYPE", {num(1), num(5)});
   for (const char* day : {"19900101", "19900201", "19900301", "19900401"})
     call("STORE_DATA", {date(day), num(1)});
-  EXPECT_EQ(call_int("X_RANGE", {num(1), date("19900115"), date("19900315")}), 0);
+  EXPECT_EQ(call_int("X_RANGE", {num(1), num(32872 + 14), num(32872 + 73)}), 0);
   EXPECT_DOUBLE_EQ(chart().x_range_low, 32872.0 + 14);
   EXPECT_EQ(series_record(engine, 1)->count, 2) << "February and March";
+  call("X_RANGE", {num(1), date("19900101"), date("19900401")});
+  EXPECT_DOUBLE_EQ(chart().x_range_low, 32872.0 + 14);
+  EXPECT_DOUBLE_EQ(chart().x_range_high, 32872.0 + 73);
+  EXPECT_EQ(series_record(engine, 1)->count, 2) << "still February and March";
 }
 
 TEST_F(Plot, AnAxisThatCannotBeScaledStopsIt) {

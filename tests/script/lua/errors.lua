@@ -29,3 +29,14 @@ eq(G_ERRCLASS(), 2, "class of a refused block")
 eq(G_LN_PAT(3, -3856), 3, "redefine and select")
 eq(G_LN_PAT(), 3, "the current pattern")
 eq(G_LN_PAT(11, 4660), 11, "a number outside the table is still stored")
+
+-- A series index that is not finite is out of range for every series entry
+-- point: (39, 6) and -1.
+for _, name in ipairs({"SET_AXIS", "SET_TYPE", "SET_STYLE", "SET_LN_PAT", "SET_COLOR",
+                       "LEGEND_SET", "SERIES_MIN", "SERIES_MAX", "SERIES_SUM"}) do
+  for _, index in ipairs({0/0, 1/0, -1/0}) do
+    local what = name .. "(" .. tostring(index) .. ", 4)"
+    eq(_G[name](index, 4), -1, what)
+    eq(G_ERROR() .. "/" .. G_ERRCLASS(), "39/6", what)
+  end
+end
