@@ -17,13 +17,7 @@ class ArgumentReading : public FrameTest {
     FrameTest::SetUp();
     chart(3);
     rows({{0, 1, 1}, {4, 2, 2}, {6, 3, 3}, {10, 4, 4}});
-    // X over columns 100..500, Y rows 400..100; 0..10 (second Y: 0..20).
-    for (int a = 0; a < 3; ++a) {
-      axis(a).pixel_start = a == 0 ? 100 : 400;
-      axis(a).pixel_end = a == 0 ? 500 : 100;
-      axis(a).min = 0;
-      axis(a).max = a == 2 ? 20 : 10;
-    }
+    plot_area_axes(20);
   }
 };
 

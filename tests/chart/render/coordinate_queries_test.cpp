@@ -23,12 +23,7 @@ class CoordinateQueries : public FrameTest {
   void axes() {
     ASSERT_EQ(open_data_buffers(engine, 32000, 2000), OpenBuffers::opened);
     chart(3);
-    for (int a = 0; a < 3; ++a) {
-      axis(a).pixel_start = a == 0 ? 100 : 400;
-      axis(a).pixel_end = a == 0 ? 500 : 100;
-      axis(a).min = 0;
-      axis(a).max = a == 2 ? 20 : 10;
-    }
+    plot_area_axes(20);
   }
 };
 

@@ -121,6 +121,18 @@ class FrameTest : public DrawTest {
     return box;
   }
 
+  // Axes as a frame would leave them: X over columns 100..500, both Y axes
+  // from row 400 up to row 100; each over 0..10, the second Y over
+  // 0..second_y_max.
+  void plot_area_axes(double second_y_max = 10) {
+    for (int a = 0; a < 3; ++a) {
+      axis(a).pixel_start = a == 0 ? 100 : 400;
+      axis(a).pixel_end = a == 0 ? 500 : 100;
+      axis(a).min = 0;
+      axis(a).max = a == 2 ? second_y_max : 10;
+    }
+  }
+
   ChartRecord& record() { return *chart_record(engine); }
   AxisRecord& axis(int a) { return *axis_record(engine, a); }
   SeriesRecord& series(int i) { return *series_record(engine, i); }

@@ -13,13 +13,7 @@ class TickLabels : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     chart(3);
-    // Plot area 100..500 x 100..400 over 0..10 on every axis.
-    for (int a = 0; a < 3; ++a) {
-      axis(a).pixel_start = a == 0 ? 100 : 400;
-      axis(a).pixel_end = a == 0 ? 500 : 100;
-      axis(a).min = 0;
-      axis(a).max = 10;
-    }
+    plot_area_axes();  // 100..500 x 100..400 over 0..10 on every axis
   }
   bool no_result(const host::Frame& frame) const {
     return std::holds_alternative<std::monostate>(frame.result);
