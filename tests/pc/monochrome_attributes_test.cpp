@@ -52,13 +52,20 @@ struct Look {
 
 Look expected_look(char code) {
   switch (code) {
-    case 'n': return {pc::kMonoNormal, pc::kMonoBlack, false};
-    case 'b': return {pc::kMonoBright, pc::kMonoBlack, false};
-    case 'u': return {pc::kMonoNormal, pc::kMonoBlack, true};
-    case 'U': return {pc::kMonoBright, pc::kMonoBlack, true};
-    case 'r': return {pc::kMonoBlack, pc::kMonoNormal, false};
-    case 'R': return {pc::kMonoBlack, pc::kMonoBright, false};
-    default: return {pc::kMonoBlack, pc::kMonoBlack, false};
+    case 'n':
+      return {pc::kMonoNormal, pc::kMonoBlack, false};
+    case 'b':
+      return {pc::kMonoBright, pc::kMonoBlack, false};
+    case 'u':
+      return {pc::kMonoNormal, pc::kMonoBlack, true};
+    case 'U':
+      return {pc::kMonoBright, pc::kMonoBlack, true};
+    case 'r':
+      return {pc::kMonoBlack, pc::kMonoNormal, false};
+    case 'R':
+      return {pc::kMonoBlack, pc::kMonoBright, false};
+    default:
+      return {pc::kMonoBlack, pc::kMonoBlack, false};
   }
 }
 
@@ -82,15 +89,18 @@ TEST(MonochromeAttributes, EveryAttributeShowsItsForegroundBackgroundAndUnderlin
   ASSERT_FALSE(glyph[kGlyphLine] & (0x80 >> kDarkColumn));
   ASSERT_FALSE(glyph[kUnderlineLine] & (0x80 >> kDarkColumn));
 
-  for (const Case& c : {Case{pc::Adapter::mda, true, &kBlinking}, Case{pc::Adapter::mda, false, &kNotBlinking},
-                        Case{pc::Adapter::hercules, true, &kBlinking},
-                        Case{pc::Adapter::hercules, false, &kNotBlinking}}) {
-    SCOPED_TRACE(std::string(pc::adapter_name(c.adapter)) + (c.blink ? ", blinking" : ", not blinking"));
+  for (const Case& c :
+       {Case{pc::Adapter::mda, true, &kBlinking}, Case{pc::Adapter::mda, false, &kNotBlinking},
+        Case{pc::Adapter::hercules, true, &kBlinking},
+        Case{pc::Adapter::hercules, false, &kNotBlinking}}) {
+    SCOPED_TRACE(std::string(pc::adapter_name(c.adapter)) +
+                 (c.blink ? ", blinking" : ", not blinking"));
     pc::Machine machine({.adapter = c.adapter});
     ASSERT_EQ(bios_mode(machine), 7);
     if (!c.blink) machine.out8(0x3B8, 0x08);  // text, display on, bit 7 not blinking
     for (int attribute = 0; attribute < 256; ++attribute) {
-      poke_text(machine, 0xB000, attribute % 80, attribute / 80, std::string(1, static_cast<char>(kLeftHalfBlock)),
+      poke_text(machine, 0xB000, attribute % 80, attribute / 80,
+                std::string(1, static_cast<char>(kLeftHalfBlock)),
                 static_cast<std::uint8_t>(attribute));
     }
     const pc::Image image = pc::render_screen(machine);
@@ -99,9 +109,12 @@ TEST(MonochromeAttributes, EveryAttributeShowsItsForegroundBackgroundAndUnderlin
       const int left = attribute % 80 * kCellWidth;
       const int top = attribute / 80 * kCellHeight;
       const pc::Rgb under = want.underline ? want.foreground : want.background;
-      EXPECT_EQ(image.at(left + kLitColumn, top + kGlyphLine), want.foreground) << "attribute " << std::hex << attribute << "h";
-      EXPECT_EQ(image.at(left + kDarkColumn, top + kGlyphLine), want.background) << "attribute " << std::hex << attribute << "h";
-      EXPECT_EQ(image.at(left + kDarkColumn, top + kUnderlineLine), under) << "attribute " << std::hex << attribute << "h";
+      EXPECT_EQ(image.at(left + kLitColumn, top + kGlyphLine), want.foreground)
+          << "attribute " << std::hex << attribute << "h";
+      EXPECT_EQ(image.at(left + kDarkColumn, top + kGlyphLine), want.background)
+          << "attribute " << std::hex << attribute << "h";
+      EXPECT_EQ(image.at(left + kDarkColumn, top + kUnderlineLine), under)
+          << "attribute " << std::hex << attribute << "h";
     }
   }
 }
