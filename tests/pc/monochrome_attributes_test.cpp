@@ -2,6 +2,7 @@
 // decoded screen shows it: foreground, background and underline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -45,28 +46,24 @@ constexpr AttributeTable kNotBlinking = {
 };
 
 struct Look {
+  char code;
   pc::Rgb foreground;
   pc::Rgb background;
   bool underline;
 };
 
-Look expected_look(char code) {
-  switch (code) {
-    case 'n':
-      return {pc::kMonoNormal, pc::kMonoBlack, false};
-    case 'b':
-      return {pc::kMonoBright, pc::kMonoBlack, false};
-    case 'u':
-      return {pc::kMonoNormal, pc::kMonoBlack, true};
-    case 'U':
-      return {pc::kMonoBright, pc::kMonoBlack, true};
-    case 'r':
-      return {pc::kMonoBlack, pc::kMonoNormal, false};
-    case 'R':
-      return {pc::kMonoBlack, pc::kMonoBright, false};
-    default:
-      return {pc::kMonoBlack, pc::kMonoBlack, false};
-  }
+constexpr Look kLooks[] = {
+    {'.', pc::kMonoBlack, pc::kMonoBlack, false},  {'n', pc::kMonoNormal, pc::kMonoBlack, false},
+    {'b', pc::kMonoBright, pc::kMonoBlack, false}, {'u', pc::kMonoNormal, pc::kMonoBlack, true},
+    {'U', pc::kMonoBright, pc::kMonoBlack, true},  {'r', pc::kMonoBlack, pc::kMonoNormal, false},
+    {'R', pc::kMonoBlack, pc::kMonoBright, false},
+};
+
+// The look of a letter of the tables; null for a letter they do not use.
+const Look* expected_look(char code) {
+  const auto* look = std::find_if(std::begin(kLooks), std::end(kLooks),
+                                  [code](const Look& l) { return l.code == code; });
+  return look == std::end(kLooks) ? nullptr : look;
 }
 
 constexpr int kCellWidth = 9;
@@ -105,7 +102,9 @@ TEST(MonochromeAttributes, EveryAttributeShowsItsForegroundBackgroundAndUnderlin
     }
     const pc::Image image = pc::render_screen(machine);
     for (int attribute = 0; attribute < 256; ++attribute) {
-      const Look want = expected_look((*c.table)[attribute >> 4][attribute & 0x0F]);
+      const Look* look = expected_look((*c.table)[attribute >> 4][attribute & 0x0F]);
+      ASSERT_NE(look, nullptr) << "attribute " << std::hex << attribute << "h";
+      const Look& want = *look;
       const int left = attribute % 80 * kCellWidth;
       const int top = attribute / 80 * kCellHeight;
       const pc::Rgb under = want.underline ? want.foreground : want.background;
