@@ -5,6 +5,7 @@
 
 #include "pc/bios_data_area.h"
 #include "pc/dos.h"
+#include "pc/graphics_characters.h"
 #include "pc/program_exit.h"
 #include "pc/rom_fonts.h"
 #include "pc/video_system.h"
@@ -49,6 +50,7 @@ void Machine::power_on() {
   write16(bda::kSegment, bda::kEquipment, video_bits);
   const auto font = rom_font_8x8();
   load_rom(linear(rom::kFont8x8Segment, rom::kFont8x8Offset), font.first(128 * 8));
+  if (!has_ega_vga(config_.adapter)) graphics_characters::install(*this);
   video_->power_on();
 }
 

@@ -6,15 +6,17 @@
 namespace pc {
 
 CellColours monochrome_cell_colours(std::uint8_t attribute, bool blink) {
-  const int foreground = attribute & 0x07;
-  const int background = (attribute >> 4) & 0x07;
   const bool bright = (attribute & 0x08) != 0;
-  if (background == 7 && foreground == 0) {
-    const bool bright_background = !blink && (attribute & 0x80) != 0;
-    return {kMonoBlack, bright_background ? kMonoBright : kMonoNormal, false};
+  switch (attribute & 0x77) {
+    case 0x00:  // non-display
+      return {kMonoBlack, kMonoBlack, false};
+    case 0x70: {  // reverse video
+      const bool bright_background = !blink && (attribute & 0x80) != 0;
+      return {kMonoBlack, bright_background ? kMonoBright : kMonoNormal, false};
+    }
+    default:  // normal video, whatever the background bits say
+      return {bright ? kMonoBright : kMonoNormal, kMonoBlack, (attribute & 0x07) == 0x01};
   }
-  if (foreground == 0) return {kMonoBlack, kMonoBlack, false};
-  return {bright ? kMonoBright : kMonoNormal, kMonoBlack, foreground == 1 && background == 0};
 }
 
 CursorLines bios_cursor_lines(std::uint16_t shape, int cell_height) {

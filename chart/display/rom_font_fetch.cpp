@@ -13,4 +13,12 @@ FarPtr rom_font(Engine& engine, std::uint8_t code) {
   return FarPtr::real(regs.es, regs.bp);
 }
 
+FarPtr graphics_characters_table(Engine& engine) {
+  const FarPtr vector = FarPtr::real(0, kGraphicsCharactersVector * 4);
+  const std::uint16_t offset = peek_word(engine, vector);
+  const std::uint16_t segment = peek_word(engine, vector + 2);
+  if (segment == 0 && offset == 0) return FarPtr::null();
+  return FarPtr::real(segment, offset);
+}
+
 }  // namespace chart

@@ -1,5 +1,6 @@
 #pragma once
-// The ROM character sets of the video BIOS.
+// The ROM character sets of the video BIOS, and the table of characters
+// 128..255 that interrupt vector 1Fh points at on machines without one.
 
 #include <cstdint>
 
@@ -20,5 +21,11 @@ inline constexpr std::uint8_t k8x16 = 6;      // VGA
 // in ES:BP); null when the adapter has no video BIOS to answer (ES:BP come
 // back as 0000h:0000h).
 FarPtr rom_font(Engine& engine, std::uint8_t code);
+
+// The 8x8 glyphs of characters 128..255 that interrupt vector 1Fh points at
+// (the machine's start-up sets it on the adapters without a video BIOS);
+// null while the vector is 0000h:0000h.
+inline constexpr std::uint8_t kGraphicsCharactersVector = 0x1F;
+FarPtr graphics_characters_table(Engine& engine);
 
 }  // namespace chart

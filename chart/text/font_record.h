@@ -35,7 +35,7 @@ struct FontRecord {
   FarPtr second_table;
   // The glyph strip, the stroke words, or the ROM table.
   FarPtr glyph_data;
-  // The 8x8 ROM font only: the BIOS table of the glyphs of characters
+  // The 8x8 ROM font only: the upper table of the glyphs of characters
   // 128..255, which the table of characters 0..127 does not hold. Null in
   // every other font.
   FarPtr upper_glyph_data;

@@ -76,14 +76,17 @@ void init_rom_fonts(Engine& engine) {
   text.rom_fonts_fetched = true;
 
   slots.upper_8x8_table = rom_font(engine, rom_font_code::k8x8Upper);
+  // Without a video BIOS to give it (CGA, Hercules), the table is the one the
+  // machine's start-up loaded for characters 128..255, when vector 1Fh is set.
+  if (slots.upper_8x8_table.is_null()) slots.upper_8x8_table = graphics_characters_table(engine);
   if (flags & (adapter_bits::kEgaAdapter | adapter_bits::kVgaAdapter)) {
     slots.rom[1].glyph_data = rom_font(engine, rom_font_code::k8x14);
   }
   if (flags & adapter_bits::kVgaAdapter) {
     slots.rom[2].glyph_data = rom_font(engine, rom_font_code::k8x16);
   }
-  // The 8x8 font draws characters 128..255 from the BIOS's upper table where
-  // there is one; without it they lie outside the font and are skipped.
+  // The 8x8 font draws characters 128..255 from the upper table where there
+  // is one; without it they lie outside the font and are skipped.
   FontRecord& rom_8x8 = slots.rom[0];
   if (!slots.upper_8x8_table.is_null()) {
     rom_8x8.upper_glyph_data = slots.upper_8x8_table;

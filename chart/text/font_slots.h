@@ -27,8 +27,9 @@ struct FontSlots {
   // Slots 4..31: the host block of each loaded font's record; null = empty.
   // Entries 0..3 stay null.
   std::array<FarPtr, kFontSlotCount> loaded{};
-  // The BIOS's 8x8 glyphs of characters 128..255; null where the adapter has
-  // no video BIOS font service.
+  // The 8x8 glyphs of characters 128..255: the video BIOS's, or where it has
+  // no font service the table interrupt vector 1Fh points at; null when
+  // there is neither.
   FarPtr upper_8x8_table;
   // Seeds every loaded font; takes a call's attributes when its font is refused.
   TextAttrs default_attrs = kDefaultTextAttrs;

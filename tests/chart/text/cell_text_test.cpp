@@ -156,8 +156,9 @@ TEST(CellText, WrongArgumentsAndBadSlots) {
 
 TEST(CellText, TheFourColourLayoutGetsTheColourByte) {
   TextRig rig(pc::Adapter::cga);
+  rig.clear_graphics_characters_vector();
   rig.graphics(mode_class::kCga4Colour);
-  // Without the BIOS's upper table the 8x8 font ends at 127: DBh uses no cell.
+  // Without an upper table the 8x8 font ends at 127: DBh uses no cell.
   EXPECT_EQ(rig.call_int("G_SAY", {num(0), num(0), num(0), num(2), num(-1), str("\xDB")}), 1);
   EXPECT_EQ(testing::lit_bounds(rig.screen())[0], -1);
   EXPECT_EQ(rig.call_int("G_SAY", {num(1), num(1), num(0), num(2), num(-1), str("I")}), 1);

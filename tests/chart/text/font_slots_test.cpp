@@ -41,6 +41,7 @@ struct RomFonts {
   std::int16_t heights[3];  // FONT_HGT of slots 0..2
   std::uint16_t last_of_8x8;
   bool upper_table;
+  bool vector_1f_cleared = false;  // before the first text
 };
 
 class RomFontSlots : public ::testing::TestWithParam<RomFonts> {};
@@ -48,6 +49,7 @@ class RomFontSlots : public ::testing::TestWithParam<RomFonts> {};
 TEST_P(RomFontSlots, ComeFromTheVideoBiosOrFallBackToThe8x8Font) {
   const RomFonts& expected = GetParam();
   TextRig rig(expected.adapter);
+  if (expected.vector_1f_cleared) rig.clear_graphics_characters_vector();
   rig.call("VEKT_INIT", {num(2000)});
   for (std::int16_t slot = 0; slot < 3; ++slot) {
     EXPECT_EQ(rig.call_int("FONT_HGT", {num(slot)}), expected.heights[slot]) << "slot " << slot;
@@ -74,9 +76,39 @@ TEST_P(RomFontSlots, ComeFromTheVideoBiosOrFallBackToThe8x8Font) {
 INSTANTIATE_TEST_SUITE_P(FontHgt, RomFontSlots,
                          ::testing::Values(RomFonts{pc::Adapter::vga, {8, 14, 16}, 255, true},
                                            RomFonts{pc::Adapter::ega, {8, 14, 8}, 255, true},
-                                           RomFonts{pc::Adapter::cga, {8, 8, 8}, 127, false},
-                                           RomFonts{pc::Adapter::hercules, {8, 8, 8}, 127, false}),
-                         [](const auto& info) { return std::string(pc::adapter_name(info.param.adapter)); });
+                                           RomFonts{pc::Adapter::cga, {8, 8, 8}, 255, true},
+                                           RomFonts{pc::Adapter::hercules, {8, 8, 8}, 255, true},
+                                           RomFonts{pc::Adapter::cga, {8, 8, 8}, 127, false, true},
+                                           RomFonts{pc::Adapter::hercules, {8, 8, 8}, 127, false, true}),
+                         [](const auto& info) {
+                           return std::string(pc::adapter_name(info.param.adapter)) +
+                                  (info.param.vector_1f_cleared ? "_without_vector_1f" : "");
+                         });
+
+// A program may point vector 1Fh at a table of its own before the first text:
+// without a video BIOS the engine takes that one; with one, the BIOS's.
+TEST(FontSlots, TheUpperTableFollowsVector1FOnlyWithoutTheBiosFontService) {
+  struct Case {
+    pc::Adapter adapter;
+    FarPtr upper_table;
+  };
+  const FarPtr own_table = FarPtr::real(0x5000, 0x0100);
+  for (const Case& c : {Case{pc::Adapter::cga, own_table}, Case{pc::Adapter::hercules, own_table},
+                        Case{pc::Adapter::ega, FarPtr::real(0xC000, 0x0500)},
+                        Case{pc::Adapter::vga, FarPtr::real(0xC000, 0x0500)}}) {
+    SCOPED_TRACE(std::string(pc::adapter_name(c.adapter)));
+    TextRig rig(c.adapter);
+    for (std::uint16_t i = 0; i < 8; ++i) rig.machine.write8(0x5000, 0x0100 + i, 0xFF);  // 80h: a block
+    rig.machine.write16(0, 0x1F * 4, 0x0100);
+    rig.machine.write16(0, 0x1F * 4 + 2, 0x5000);
+    rig.call("VEKT_INIT", {num(2000)});
+    rig.graphics(mode_class::kTwoColourHigh);
+    draw_text_at(rig.engine, {.x = 16, .y = 8, .font = 1, .colour = 15}, "\x80");
+    EXPECT_EQ(rig.engine.text.fonts.upper_8x8_table, c.upper_table);
+    const bool own_glyph = c.upper_table == own_table;
+    EXPECT_EQ(testing::lit_bounds(rig.screen()) == (std::array<int, 4>{16, 8, 23, 15}), own_glyph);
+  }
+}
 
 TEST(FontSlots, TheRomTablesAreFetchedOnlyOnceTheAdapterIsKnown) {
   TextRig rig;

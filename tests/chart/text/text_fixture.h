@@ -134,6 +134,12 @@ struct TextRig {
     graphics(mode_class);
   }
   pc::Image screen() const { return pc::render_screen(machine); }
+  // Interrupt vector 1Fh back to 0000h:0000h, as on a machine whose start-up
+  // loaded no table of characters 128..255 (before the first text).
+  void clear_graphics_characters_vector() {
+    machine.write16(0, 0x1F * 4, 0);
+    machine.write16(0, 0x1F * 4 + 2, 0);
+  }
 
   pc::Machine machine;
   host::Runtime runtime;

@@ -266,8 +266,9 @@ TEST(TextRender, PlanarModesEndInWriteMode0AndFourColourGlyphsTakeTheColourByte)
   EXPECT_TRUE(vga.machine.interrupts_enabled());
 
   TextRig cga(pc::Adapter::cga);
+  cga.clear_graphics_characters_vector();
   cga.graphics(mode_class::kCga4Colour);
-  draw_text_at(cga.engine, {.x = 0, .y = 0, .font = 1, .colour = 2}, "\xDB");  // outside: CGA 8x8 ends at 127
+  draw_text_at(cga.engine, {.x = 0, .y = 0, .font = 1, .colour = 2}, "\xDB");  // outside: no upper table, 8x8 ends at 127
   EXPECT_EQ(lit_bounds(cga.screen())[0], -1);
   draw_text_at(cga.engine, {.x = 4, .y = 0, .font = 1, .colour = 2}, "I");
   const auto rom = pc::rom_font_8x8();
