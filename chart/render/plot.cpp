@@ -33,9 +33,10 @@ void x_range(Engine& engine) {
   ChartRecord* chart = chart_record(engine);
   if (!chart) return;
   if (numeric(engine, 1)) chart->x_range_on = host_param_int(engine, 1);
-  const std::optional<double> low = x_bound(engine, 2);
-  const std::optional<double> high = x_bound(engine, 3);
-  if (low && high) {
+  // The bounds are scoped to this block: as plain locals after the early return,
+  // GCC 12 at -O3 wrongly reports them as dangling (-Wdangling-pointer).
+  if (const std::optional<double> low = x_bound(engine, 2), high = x_bound(engine, 3);
+      low && high) {
     chart->x_range_low = *low;
     chart->x_range_high = *high;
   }
