@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+# Release, as scripts/run-tests.sh builds build/, so neither undoes the other.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 if [ -x build/apps/tez5 ]; then
   exec build/apps/tez5 "$@"
 fi

@@ -1,12 +1,12 @@
 #!/bin/bash
-# Sets up, builds and runs the whole test suite: a normal build, then an
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Sets up, builds and runs the whole test suite: a Release build, as packagers
+# configure it, then an AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-scripts/build.sh build
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build -j"$jobs" --output-on-failure --timeout 300
 
 scripts/build.sh build-asan -DLABSUITE_SANITIZE=ON -DLABSUITE_BENCH=OFF

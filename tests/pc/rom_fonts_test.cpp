@@ -164,8 +164,10 @@ std::vector<std::uint8_t> read_file(const std::string& path) {
 // A PSF1 header with 256 glyphs of the given height, then the given extra bytes.
 std::vector<std::uint8_t> psf1(std::uint8_t mode, std::uint8_t height, std::size_t glyph_bytes,
                                std::vector<std::uint8_t> tail = {}) {
-  std::vector<std::uint8_t> bytes = {0x36, 0x04, mode, height};
-  bytes.resize(bytes.size() + glyph_bytes, 0);
+  // Sized once: growing a 4-byte vector trips GCC 12's -Warray-bounds at -O3.
+  const std::uint8_t header[] = {0x36, 0x04, mode, height};
+  std::vector<std::uint8_t> bytes(sizeof header + glyph_bytes, 0);
+  std::copy(std::begin(header), std::end(header), bytes.begin());
   bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
 }

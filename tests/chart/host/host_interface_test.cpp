@@ -67,8 +67,8 @@ TEST_F(HostInterface, IntegerConversionTruncatesWrapsAndGivesZeroForNonNumbers) 
   for (const Case& c : cases) {
     in_call({c.value}, [&] {
       EXPECT_EQ(host_param_int(engine, 1), c.expected)
-          << "value type " << c.value.type_bits()
-          << (c.value.as_numeric() ? " " + std::to_string(*c.value.as_numeric()) : "");
+          << "value type " << c.value.type_bits() << ' '
+          << (c.value.as_numeric() ? std::to_string(*c.value.as_numeric()) : std::string());
     });
   }
 }

@@ -27,7 +27,7 @@ TEST(Options, VirtualPcOptionsComeBeforeTheProgramsOwn) {
 TEST(Options, KeyScriptFromAFile) {
   const auto path = std::filesystem::temp_directory_path() / "options_test_keys.txt";
   std::ofstream(path) << "<Enter>{snap a}";
-  auto result = pc::frontend::parse_options({"--keys", "@" + path.string()});
+  auto result = pc::frontend::parse_options({"--keys", "@" + path.native()});
   std::filesystem::remove(path);
   ASSERT_TRUE(std::holds_alternative<Options>(result));
   EXPECT_EQ(std::get<Options>(result).keys, "<Enter>{snap a}");

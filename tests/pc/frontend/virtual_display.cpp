@@ -97,7 +97,9 @@ VirtualDisplay::VirtualDisplay() {
     error_ = "Xvfb did not start";
     return;
   }
-  name_ = ":" + number.substr(0, number.find('\n'));
+  // Literal + const string: literal + temporary trips GCC 12's -Wrestrict at -O3.
+  number.resize(number.find('\n'));
+  name_ = ":" + number;
 }
 
 VirtualDisplay::~VirtualDisplay() {
