@@ -54,16 +54,14 @@ std::set<std::string> plain_lua_globals() {
 // The globals a script run by chartrun sees beyond plain Lua and the engine's
 // functions: the runner's helpers, asked of the runner itself.
 std::vector<std::string> runner_helper_names() {
-  const auto dir = std::filesystem::temp_directory_path() / "chartrun-reference-helpers";
-  std::filesystem::create_directories(dir);
-  const auto script = dir / "globals.lua";
-  const auto listing = dir / "globals.txt";
-  std::ofstream(script) << "local out = io.open(arg[1], 'w')\n"
-                           "for name in pairs(_G) do out:write(tostring(name), '\\n') end\n"
-                           "out:close()\n";
+  const ScriptFile script("globals",
+                          "local out = io.open(arg[1], 'w')\n"
+                          "for name in pairs(_G) do out:write(tostring(name), '\\n') end\n"
+                          "out:close()\n");
+  const auto listing = std::filesystem::path(script.path()).parent_path() / "globals.txt";
   std::ostringstream errors;
   pc::frontend::HeadlessRun run;
-  run.args = {script.string(), listing.string()};
+  run.args = {script.path(), listing.string()};
   const auto result = pc::frontend::run_headless(run, chartrun_program(errors));
   EXPECT_EQ(result.exit_code, 0) << errors.str();
 
@@ -75,7 +73,6 @@ std::vector<std::string> runner_helper_names() {
     if (plain.count(name) || std::count(engine.begin(), engine.end(), name)) continue;
     helpers.push_back(name);
   }
-  std::filesystem::remove_all(dir);
   std::sort(helpers.begin(), helpers.end());
   return helpers;
 }
