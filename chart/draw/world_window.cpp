@@ -12,12 +12,6 @@ constexpr int kSetWindowArguments = 6;
 // Down to across of a 4:3 screen, for a window set before the extents are known.
 constexpr double kScreenHeightPerWidth = 3.0 / 4.0;
 
-// A direction flag as stored: truncated toward zero, saturated to 16 bits
-// so that its sign, all that the mapping reads, survives any value.
-std::int16_t direction_flag(double value) {
-  return saturate_to_int16(truncate_to_int32(value));
-}
-
 // SET_WINDOW(width, height, x0, y0, xdir, ydir): six numbers, the width not
 // 0; a height of 0 is derived from the width. No result.
 void set_window(Engine& engine) {
@@ -46,8 +40,10 @@ void set_window(Engine& engine) {
   world.height = height;
   world.x0 = x0;
   world.y0 = y0;
-  world.xdir = direction_flag(host_param_double(engine, 5));
-  world.ydir = direction_flag(host_param_double(engine, 6));
+  // The direction flags are integers as the host reads them: 16 bits, so
+  // 40000 is as negative as -25536.
+  world.xdir = host_param_int(engine, 5);
+  world.ydir = host_param_int(engine, 6);
   engine.display.driver.window_mark = 1;
   if (world.height == 0.0) world.height = square_world_height(engine, width);
 }

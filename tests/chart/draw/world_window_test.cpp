@@ -55,8 +55,8 @@ TEST_F(WorldWindowTest, SetWindowStoresAndTheReadersReturn) {
   EXPECT_EQ(device(-210, 5), std::make_pair(0, 0)) << "x0 + width at the left edge";
 
   set_window({num(100), num(100), num(0), num(0), num(40000), num(-70000)});
-  EXPECT_EQ(int_result("WIN_XDIR"), 32767) << "the sign survives: not wrapped to negative";
-  EXPECT_EQ(int_result("WIN_YDIR"), -32768);
+  EXPECT_EQ(int_result("WIN_XDIR"), -25536) << "read as the host reads integers: 16 bits";
+  EXPECT_EQ(int_result("WIN_YDIR"), -4464);
 }
 
 TEST_F(WorldWindowTest, HeightZeroMakesWorldUnitsSquare) {
