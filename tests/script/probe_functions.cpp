@@ -102,9 +102,10 @@ void t_fread(Engine& e) {
 }
 
 void t_fseek(Engine& e) {
-  chart::host_return_int(
-      e, chart::file_seek(e, static_cast<std::uint16_t>(chart::host_param_int(e, 1)),
-                          static_cast<std::uint32_t>(chart::host_param_double(e, 2))));
+  const auto position =
+      chart::file_seek(e, static_cast<std::uint16_t>(chart::host_param_int(e, 1)),
+                       static_cast<std::uint32_t>(chart::host_param_double(e, 2)));
+  chart::host_return_double(e, position ? static_cast<double>(*position) : -1.0);
 }
 
 void t_fclose(Engine& e) {
