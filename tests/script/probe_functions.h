@@ -23,6 +23,8 @@ namespace script::testing {
 //               position, or -1), T_FCLOSE(h)
 // T_EXIT(code)  program exit
 // T_THROW()     throws a C++ exception, as a bug in an engine function would
+// T_STRICT()    from now on an engine error whose code and class are not in the
+//               engine's error table throws, so the script stops there
 void register_probe_functions(chart::FunctionTable& table);
 
 }  // namespace script::testing

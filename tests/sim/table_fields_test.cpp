@@ -2,8 +2,9 @@
 // settings, and each page starts on a clean screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 #include "pc/cp866.h"
 #include "sim/number_text.h"
@@ -22,6 +23,19 @@ using sim::Variant;
 
 const std::string kPrompt = "Н А Ж М И Т Е ; [Enter]";
 
+// Blanks, an optional "-", digits, a point and 5 decimals.
+bool is_fixed_number(std::string_view text) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || text.size() - point != 6) return false;
+  const std::string_view decimals = text.substr(point + 1);
+  std::string_view whole = text.substr(0, point);
+  whole.remove_prefix(std::min(whole.find_first_not_of(' '), whole.size()));
+  if (whole.starts_with('-')) whole.remove_prefix(1);
+  return !whole.empty() && std::all_of(whole.begin(), whole.end(), is_digit) &&
+         std::all_of(decimals.begin(), decimals.end(), is_digit);
+}
+
 // What is wrong with a table row (one cp866 character a column): the sample
 // number in 3 columns, five fields of 12 columns each holding a number with
 // 5 decimals or the overflow text, blanks after them.
@@ -31,11 +45,10 @@ std::string row_fault(const std::string& utf8, int sample) {
   char number[4];
   std::snprintf(number, sizeof number, "%3d", sample);
   if (line.substr(0, 3) != number) return "sample number";
-  static const std::regex kNumber(" *-?[0-9]+\\.[0-9]{5}");
   const std::string overflow = "   " + pc::utf8_to_cp866(sim::kOverflowText);
   for (int field = 0; field < 5; ++field) {
     const std::string text = line.substr(3 + 12 * static_cast<std::size_t>(field), 12);
-    if (text != overflow && !std::regex_match(text, kNumber)) {
+    if (text != overflow && !is_fixed_number(text)) {
       return "field " + std::to_string(field + 1) + " is '" + pc::cp866_to_utf8(text) + "'";
     }
   }
