@@ -132,18 +132,23 @@ void LuaBinding::serve_engine_call(lua_State* L,
       }
     }
     // Procedures that this call runs use its thread; their first error is
-    // this call's.
+    // this call's. The engine calls they make are served and handed back in
+    // between, through outcome_: this call's own outcome is set aside until
+    // they are done, so that it hands back exactly its own stores.
     lua_State* const outer_thread = std::exchange(current_, L);
     std::optional<std::string> outer_error = std::exchange(procedure_error_, std::nullopt);
+    Outcome own = std::exchange(outcome_, Outcome{});
     chart::host::Frame frame;
     try {
       frame = engine_.call(function, std::move(args));
     } catch (...) {
       current_ = outer_thread;
       procedure_error_ = std::move(outer_error);
+      outcome_ = std::move(own);
       throw;
     }
     current_ = outer_thread;
+    outcome_ = std::move(own);
     std::optional<std::string> failed = std::exchange(procedure_error_, std::move(outer_error));
     if (failed) {
       fail(std::move(*failed));

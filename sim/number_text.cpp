@@ -69,6 +69,14 @@ std::string FormatFixed(double value, int width, int decimals) {
   return pad_left(std::move(text), width);
 }
 
+std::string FormatFixedInField(double value, int width, int decimals) {
+  std::string text = FormatFixed(value, width, decimals);
+  if (text.size() > static_cast<std::size_t>(width)) {  // a finite value's text is ASCII
+    return pad_left(std::string(kOverflowText), width);
+  }
+  return text;
+}
+
 std::string FormatReal(double value) {
   return FormatFixed(value, 10, 5);
 }

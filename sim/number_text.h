@@ -24,6 +24,10 @@ std::string FormatInt(long value, int width);
 // when it needs them. Text is UTF-8 (the overflow text is Cyrillic).
 std::string FormatFixed(double value, int width, int decimals);
 
+// As FormatFixed, but a value that needs more than `width` columns shows as
+// the overflow text: for columns that must stay apart (the result table).
+std::string FormatFixedInField(double value, int width, int decimals);
+
 // The simulators' standard real: width 10, 5 decimals.
 std::string FormatReal(double value);
 

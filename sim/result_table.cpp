@@ -13,8 +13,9 @@ constexpr int kPromptRow = 22;
 std::string header_real(double value) {
   return FormatFixed(value, 9, 4);
 }
+// However large, a sample stays in its column and the row in its line.
 std::string sample(double value) {
-  return FormatFixed(value, 12, 5);
+  return FormatFixedInField(value, 12, 5);
 }
 
 }  // namespace
@@ -58,11 +59,14 @@ void ResultTable(Graphics& graphics, TextConsole& console, KeyInput& keys, const
   console.write(header.back());
   const int pages = TablePages(state.params);
   for (int page = 1; page <= pages; ++page) {
+    // Nothing of the page before stays: neither its rows nor what was typed
+    // at its prompt.
+    console.window(1, kFirstRow, TextConsole::kColumns, TextConsole::kRows);
+    console.clear();
+    console.whole_screen();
     console.go_to(1, kFirstRow);
     for (int r = 1; r <= kRowsPerPage; ++r) {
-      const std::string row = TableRow(state.samples, (page - 1) * kRowsPerPage + r);
-      if (row.empty()) console.clear_to_line_end();
-      console.write_line(row);
+      console.write_line(TableRow(state.samples, (page - 1) * kRowsPerPage + r));
     }
     console.go_to(1, kPromptRow);
     console.write("Н А Ж М И Т Е ; [Enter]");

@@ -61,15 +61,16 @@ std::int32_t file_read(Engine& engine, std::uint16_t handle, FarPtr buffer, std:
   return carry(flags) ? -1 : static_cast<std::int32_t>(regs.ax);
 }
 
-std::int32_t file_seek(Engine& engine, std::uint16_t handle, std::uint32_t offset) {
+std::optional<std::uint32_t> file_seek(Engine& engine, std::uint16_t handle,
+                                       std::uint32_t offset) {
   InterruptRegs regs;
   regs.ax = function(kSeek, kFromStart);
   regs.bx = handle;
   regs.cx = static_cast<std::uint16_t>(offset >> 16);
   regs.dx = static_cast<std::uint16_t>(offset);
   const std::uint16_t flags = call_interrupt(engine, kDos, regs, regs);
-  if (carry(flags)) return -1;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(regs.dx) << 16 | regs.ax);
+  if (carry(flags)) return std::nullopt;
+  return static_cast<std::uint32_t>(regs.dx) << 16 | regs.ax;
 }
 
 void file_close(Engine& engine, std::uint16_t handle) {

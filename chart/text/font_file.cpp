@@ -40,7 +40,7 @@ FontBlockLayout layout_of(const FontTableSizes& sizes) {
 bool read_table(Engine& engine, std::uint16_t handle, std::uint32_t offset, FarPtr to,
                 std::uint32_t count) {
   if (count == 0) return true;
-  if (file_seek(engine, handle, offset) != static_cast<std::int32_t>(offset)) return false;
+  if (file_seek(engine, handle, offset) != offset) return false;
   return file_read(engine, handle, to, static_cast<std::uint16_t>(count)) ==
          static_cast<std::int32_t>(count);
 }

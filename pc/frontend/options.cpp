@@ -1,5 +1,9 @@
+#include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "pc/frontend/frontend.h"
@@ -18,12 +22,25 @@ std::string adapter_names() {
   return names;
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+struct FileText {
+  std::string text;
+  std::string failure;  // why the file could not be read; empty when it was
+};
+
+// The whole of a file. A folder opens but cannot be read: that is a failure
+// too, not an empty text.
+FileText read_file(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return {.failure = std::strerror(errno)};
+  FileText result;
+  std::array<char, 4096> buffer;
+  std::size_t count = 0;
+  while ((count = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+    result.text.append(buffer.data(), count);
+  }
+  if (std::ferror(file.get())) return {.failure = std::strerror(errno)};
+  return result;
 }
 
 }  // namespace
@@ -73,9 +90,12 @@ std::variant<Options, OptionsError> parse_options(const std::vector<std::string>
     } else if (is(arg, "--keys")) {
       if (auto error = value_of(arg, "--keys", value)) return *error;
       if (!value.empty() && value.front() == '@') {
-        const auto text = read_file(value.substr(1));
-        if (!text) return OptionsError{"cannot read the key script file '" + value.substr(1) + "'"};
-        options.keys = *text;
+        const std::string path = value.substr(1);
+        FileText file = read_file(path);
+        if (!file.failure.empty()) {
+          return OptionsError{"cannot read the key script file '" + path + "': " + file.failure};
+        }
+        options.keys = std::move(file.text);
       } else {
         options.keys = value;
       }
@@ -120,7 +140,8 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "  --mute             no sound\n"
       << "  --help             this text\n"
       << "\nA headless run whose program waits for a key after the key script is spent\n"
-      << "ends with exit code 3; a malformed key script is refused with exit code 2.\n";
+      << "ends with exit code 3; a malformed key script, or a key file that cannot be\n"
+      << "read, is refused with exit code 2.\n";
   return out.str();
 }
 

@@ -60,6 +60,19 @@ TEST(ChartrunProgram, ALuaErrorGivesFileLineAndMessageOnStandardErrorAndCode2) {
       << run.err;
 }
 
+TEST(ChartrunProgram, AKeyFileThatCannotBeReadStopsTheRunBeforeTheScript) {
+  const ScriptFile script("keys", "print('ran')\n");
+  const auto folder = std::filesystem::path(script.path()).parent_path();
+  const ProcessRun run = chartrun("--headless --keys '@" + folder.string() + "' '" +
+                                  script.path() + "'");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.out, "") << "the script ran";
+  EXPECT_NE(run.err.find("cannot read the key script file '" + folder.string() +
+                         "': Is a directory"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST(ChartrunProgram, AMissingScriptAndHelp) {
   const ProcessRun missing = chartrun("--headless /nonexistent/chart.lua");
   EXPECT_EQ(missing.exit_code, 2);

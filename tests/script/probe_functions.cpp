@@ -102,9 +102,10 @@ void t_fread(Engine& e) {
 }
 
 void t_fseek(Engine& e) {
-  chart::host_return_int(
-      e, chart::file_seek(e, static_cast<std::uint16_t>(chart::host_param_int(e, 1)),
-                          static_cast<std::uint32_t>(chart::host_param_double(e, 2))));
+  const auto position =
+      chart::file_seek(e, static_cast<std::uint16_t>(chart::host_param_int(e, 1)),
+                       static_cast<std::uint32_t>(chart::host_param_double(e, 2)));
+  chart::host_return_double(e, position ? static_cast<double>(*position) : -1.0);
 }
 
 void t_fclose(Engine& e) {
@@ -117,6 +118,20 @@ void t_exit(Engine& e) {
 
 void t_throw(Engine&) {
   throw std::runtime_error("probe failure");
+}
+
+// An error the engine's table does not hold is a bug: it comes out of the
+// engine call as a C++ exception, which the binding turns into a script error.
+void strict_error_handler(Engine& e, std::int16_t code, std::int16_t error_class) {
+  if (!chart::find_engine_error(code, static_cast<chart::ErrorClass>(error_class))) {
+    throw std::logic_error("the engine reported (" + std::to_string(code) + ", " +
+                           std::to_string(error_class) + "), which is not in its error table");
+  }
+  chart::default_error_handler(e, code, error_class);
+}
+
+void t_strict(Engine& e) {
+  e.errors.callback = strict_error_handler;
 }
 
 }  // namespace
@@ -141,6 +156,7 @@ void register_probe_functions(chart::FunctionTable& table) {
   table.add("T_FCLOSE", t_fclose);
   table.add("T_EXIT", t_exit);
   table.add("T_THROW", t_throw);
+  table.add("T_STRICT", t_strict);
 }
 
 }  // namespace script::testing

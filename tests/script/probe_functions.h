@@ -19,9 +19,12 @@ namespace script::testing {
 // T_ALLOC(size) engine_alloc; returns 1 (and frees the block) or 0
 // T_BEEPS()     complete beeps sounded so far
 // T_ERR(c, k)   report_error(c, k)
-// T_FOPEN(p), T_FREAD(h, n) (the text read, or -1), T_FSEEK(h, o), T_FCLOSE(h)
+// T_FOPEN(p), T_FREAD(h, n) (the text read, or -1), T_FSEEK(h, o) (the
+//               position, or -1), T_FCLOSE(h)
 // T_EXIT(code)  program exit
 // T_THROW()     throws a C++ exception, as a bug in an engine function would
+// T_STRICT()    from now on an engine error whose code and class are not in the
+//               engine's error table throws, so the script stops there
 void register_probe_functions(chart::FunctionTable& table);
 
 }  // namespace script::testing

@@ -40,5 +40,29 @@ TEST(TickLabels, AProcedureThatPlotsAgainEndsWithAScriptError) {
   EXPECT_NE(result.errors.find("recurse.lua:7"), std::string::npos) << result.errors;
 }
 
+// The engine calls of a label procedure are served inside PLOT: each of them,
+// and PLOT itself, hands back exactly its own stores and its own outcome.
+TEST(TickLabels, NestedCallsHandBackOnlyTheirOwnStores) {
+  const std::string chart = "VEKT_INIT(8000)\nINITDATA(2)\nSTORE_DATA(1, 1)\n";
+  const char* const cases[] = {
+      "function DRAWXSCALE() GRF_COLORS(ref(0)) end\nPLOT(0)",
+      "function DRAWXSCALE() BUFF_LIMIT(ref(0), ref(0)) end\nPLOT(0)",
+      "function DRAWXSCALE() MARK_SIZE(ref(0), ref(0)) end\nPLOT(0)",
+      "function DRAWXSCALE() G_SAY(ref(0), ref(0), 1) end\nPLOT(0)",
+      "function DRAWXSCALE() GRF_COLORS(ref(0)) end\nlocal m = ref(0)\nPLOT(m)\n"
+      "assert(m.value == 0, 'PLOT stored ' .. tostring(m.value))",
+      // The inner call still hands its own store back.
+      "local seen\nfunction DRAWXSCALE() local r = ref(0) GRF_COLORS(r) seen = r.value end\n"
+      "PLOT(0)\nassert(seen == 15, tostring(seen))",
+      // An inner error that the procedure catches is not PLOT's.
+      "function DRAWXSCALE() pcall(G_LN_PAT, print) end\nPLOT(0)",
+  };
+  for (const char* source : cases) {
+    const auto result = run_source("nested", chart + source + "\n");
+    EXPECT_EQ(result.exit_code, 0) << source << "\n" << result.errors;
+    EXPECT_EQ(result.errors, "") << source;
+  }
+}
+
 }  // namespace
 }  // namespace script::testing

@@ -178,8 +178,8 @@ TEST(Graph, UnstableSettingsOverflowAndStillDraw) {
   ASSERT_EQ(image.width, 640);
   EXPECT_EQ(text_mismatch(image, 400, 81, "S2u:=  ПЕРЕПОЛН.", kWhite), "");
   EXPECT_EQ(colour_at(image, 300, 70), kRed);
-  // Every page is shown. The huge values print all their digits, as any number
-  // wider than its column does, so the rows wrap; the page still ends in its prompt.
+  // Every page is shown and ends in its prompt (the table's fields are checked
+  // in table_fields_test).
   const auto& last = shot(result, "last-page");
   EXPECT_EQ(scenario::row(last, 22), scenario::at_column(1, "Н А Ж М И Т Е ; [Enter]"));
 }

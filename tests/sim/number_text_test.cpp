@@ -45,6 +45,21 @@ TEST(NumberText, ValuesBeyondTheRangeOfADoublePrintTheOverflowText) {
   EXPECT_EQ(sim::FormatFixed(std::nan(""), 9, 4), "ПЕРЕПОЛН.");
 }
 
+TEST(NumberText, AValueWiderThanItsFieldShowsTheOverflowTextInIt) {
+  const FixedCase cases[] = {
+      {999999.99999, 12, 5, "999999.99999"},
+      {-99999.99999, 12, 5, "-99999.99999"},
+      {1000000, 12, 5, "   ПЕРЕПОЛН."},
+      {-100000, 12, 5, "   ПЕРЕПОЛН."},
+      {-9.99e300, 12, 5, "   ПЕРЕПОЛН."},
+      {std::numeric_limits<double>::infinity(), 12, 5, "   ПЕРЕПОЛН."},
+      {0.5, 12, 5, "     0.50000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sim::FormatFixedInField(c.value, c.width, c.decimals), c.text) << c.value;
+  }
+}
+
 TEST(NumberText, IntegersRightAligned) {
   EXPECT_EQ(sim::FormatInt(35, 5), "   35");
   EXPECT_EQ(sim::FormatInt(-5, 3), " -5");

@@ -34,7 +34,8 @@ TEST_F(DosFiles, OpenReadSeekAndCloseARealFile) {
   const FarPtr buffer = host_alloc(engine, 10);
   EXPECT_EQ(file_read(engine, handle, buffer, 4), 4);
   EXPECT_EQ(block_text(buffer, 4), "0123");
-  EXPECT_EQ(file_seek(engine, handle, 10), 10);
+  EXPECT_EQ(file_seek(engine, handle, 10), 10u);
+  EXPECT_EQ(file_seek(engine, handle, 0xFFFFFFFF), std::nullopt) << "not the position FFFFFFFFh";
   EXPECT_EQ(file_read(engine, handle, buffer + 2, 100), 6) << "the file ends first";
   EXPECT_EQ(block_text(buffer, 8), "01ABCDEF");
   EXPECT_EQ(file_read(engine, handle, buffer, 4), 0) << "at the end of the file";
@@ -67,7 +68,7 @@ TEST_F(DosFiles, FailuresAreToldApartFromCountsAndPositions) {
   const FarPtr buffer = host_alloc(engine, 4);
   // DOS reports "invalid handle" (6); the wrappers give -1 rather than 6.
   EXPECT_EQ(file_read(engine, 77, buffer, 4), -1);
-  EXPECT_EQ(file_seek(engine, 77, 0), -1);
+  EXPECT_EQ(file_seek(engine, 77, 0), std::nullopt);
   file_close(engine, 0);
   file_close(engine, 77);
   EXPECT_EQ(engine.errors.last_code, 0) << "the wrappers report no engine error";

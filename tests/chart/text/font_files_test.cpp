@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
           f.kind_word = 0xF060;
           f.widths = {1, 1, 1, 1};
           f.data = {0, 0, 0, 0};  // two stroke words; the index reaches 8
+        }, {66, 16}},
+        // A seek to FFFFFFFFh fails; the tables lie where the file pointer
+        // stands, so a failed seek taken for a position would read them.
+        BadFont{"the index at FFFFFFFFh", [](FontFile& f) { f.index_offset = 0xFFFFFFFF; }, {66, 16}},
+        BadFont{"the glyph data at FFFFFFFFh", [](FontFile& f) { f.data_offset = 0xFFFFFFFF; }, {66, 16}},
+        BadFont{"the advance widths at FFFFFFFFh", [](FontFile& f) {
+          f.kind_word = 0xF060;
+          f.widths = {1, 1, 1, 1};
+          f.data.assign(16, 0);  // eight stroke words, as far as the index reaches
+          f.second_offset = 0xFFFFFFFF;
         }, {66, 16}}),
     [](const auto& info) {
       std::string name;

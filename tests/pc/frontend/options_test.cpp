@@ -33,6 +33,24 @@ TEST(Options, KeyScriptFromAFile) {
   EXPECT_EQ(std::get<Options>(result).keys, "<Enter>{snap a}");
 }
 
+// A key file that cannot be read is refused, naming the file and the reason;
+// a folder is no empty key script.
+TEST(Options, AKeyFileThatCannotBeReadIsRefusedWithTheReason) {
+  const auto folder = std::filesystem::temp_directory_path() / "options_test_key_folder";
+  std::filesystem::create_directories(folder);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.string(), "Is a directory"},
+      {"/nonexistent/keys", "No such file or directory"},
+  };
+  for (const auto& [path, reason] : cases) {
+    auto result = pc::frontend::parse_options({"--keys", "@" + path, "script.lua"});
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << path;
+    EXPECT_EQ(std::get<OptionsError>(result).message,
+              "cannot read the key script file '" + path + "': " + reason);
+  }
+  std::filesystem::remove(folder);
+}
+
 TEST(Options, BadOptionsAreRefusedWithAMessage) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--adapter", "svga"}, {"--adapter"}, {"--scale", "0"},
