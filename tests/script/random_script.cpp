@@ -2,7 +2,6 @@
 
 #include <array>
 #include <random>
-#include <set>
 #include <string_view>
 
 #include "chart/chart.h"
@@ -10,46 +9,36 @@
 namespace script::testing {
 namespace {
 
-// The series entry points take the series index as argument 1. A NaN or
-// infinite index still reaches an int conversion there (undefined behaviour,
-// which the sanitizer build reports); until that is mended such indexes stay
-// out of argument 1 of these entry points. Set this to true once it is.
-constexpr bool kNonFiniteSeriesIndexes = false;
-const std::set<std::string, std::less<>> kSeriesEntryPoints = {
-    "SET_AXIS",   "SET_TYPE",   "SET_STYLE",  "SET_LN_PAT", "SET_COLOR",
-    "LEGEND_SET", "SERIES_MIN", "SERIES_MAX", "SERIES_SUM"};
-
 // A label procedure that plots again recurses until the binding stops it
 // with a script error (tested on its own); the procedures leave PLOT out.
 constexpr std::string_view kNotInProcedures = "PLOT";
 
 constexpr std::array<std::string_view, 29> kEdgeNumbers = {
-    "0",          "1",           "-1",          "2",           "32767",       "32768",
-    "-32768",     "-32769",      "65535",       "65536",       "2147483647",  "2147483648",
-    "-2147483648", "-2147483649", "4294967295", "4294967296",  "-14232",      "0.5",
-    "-0.5",       "1e300",       "-1e300",      "1e-300",      "2^53",        "-0.0",
-    "255",        "256",         "-255",        "8000",        "64505"};
+    "0",           "1",           "-1",         "2",          "32767",      "32768",
+    "-32768",      "-32769",      "65535",      "65536",      "2147483647", "2147483648",
+    "-2147483648", "-2147483649", "4294967295", "4294967296", "-14232",     "0.5",
+    "-0.5",        "1e300",       "-1e300",     "1e-300",     "2^53",       "-0.0",
+    "255",         "256",         "-255",       "8000",       "64505"};
 constexpr std::array<std::string_view, 3> kNonFinite = {"(0/0)", "(1/0)", "(-1/0)"};
 
-constexpr std::array<std::string_view, 14> kTexts = {
-    "\"\"",
-    "\"A\"",
-    "\"Label\"",
-    "(\"x\"):rep(300)",
-    "(\"Ж\"):rep(120)",
-    "\"Выход и ёж\"",
-    "\"19900315\"",
-    "\"12.5\"",
-    "\"a\\0b\"",
-    "\"%s%d\"",
-    "\"NOFONT.FNT\"",
-    "\"../../fixtures/fonts/IBMHSS10.FNT\"",
-    "\"../../fixtures/fonts/AA100GVP.VGA\"",
-    "\"/\""};
+constexpr std::array<std::string_view, 14> kTexts = {"\"\"",
+                                                     "\"A\"",
+                                                     "\"Label\"",
+                                                     "(\"x\"):rep(300)",
+                                                     "(\"Ж\"):rep(120)",
+                                                     "\"Выход и ёж\"",
+                                                     "\"19900315\"",
+                                                     "\"12.5\"",
+                                                     "\"a\\0b\"",
+                                                     "\"%s%d\"",
+                                                     "\"NOFONT.FNT\"",
+                                                     "\"../../fixtures/fonts/IBMHSS10.FNT\"",
+                                                     "\"../../fixtures/fonts/AA100GVP.VGA\"",
+                                                     "\"/\""};
 
-constexpr std::array<std::string_view, 6> kDates = {
-    "date(\"19900315\")", "date(\"\")",         "date(\"00010101\")",
-    "date(\"99991231\")", "date(\"19000101\")", "date(\"20000229\")"};
+constexpr std::array<std::string_view, 6> kDates = {"date(\"19900315\")", "date(\"\")",
+                                                    "date(\"00010101\")", "date(\"99991231\")",
+                                                    "date(\"19000101\")", "date(\"20000229\")"};
 
 class Generator {
  public:
@@ -76,13 +65,12 @@ class Generator {
     return std::string(list[below(static_cast<std::uint32_t>(list.size()))]);
   }
 
-  std::string number(bool finite_only) {
+  std::string number() {
     switch (below(5)) {
       case 0:
         return std::to_string(static_cast<int>(below(24)) - 3);
       case 1:
-        if (!finite_only) return pick(kNonFinite);
-        [[fallthrough]];
+        return pick(kNonFinite);
       case 2:
         return pick(kEdgeNumbers);
       case 3:
@@ -93,7 +81,7 @@ class Generator {
     }
   }
 
-  std::string scalar(bool finite_only) {
+  std::string scalar() {
     switch (below(10)) {
       case 0:
         return "nil";
@@ -105,15 +93,15 @@ class Generator {
       case 4:
         return pick(kDates);
       default:
-        return number(finite_only);
+        return number();
     }
   }
 
-  std::string value(bool finite_only, int depth = 0) {
+  std::string value(int depth = 0) {
     const std::uint32_t kind = below(20);
-    if (kind < 2) return "ref(" + (chance(80) ? scalar(finite_only) : array(depth)) + ")";
+    if (kind < 2) return "ref(" + (chance(80) ? scalar() : array(depth)) + ")";
     if (kind < 4) return array(depth);
-    return scalar(finite_only);
+    return scalar();
   }
 
   std::string array(int depth) {
@@ -122,31 +110,30 @@ class Generator {
     const std::uint32_t count = below(5);
     for (std::uint32_t i = 0; i < count; ++i) {
       if (i) text += ", ";
-      text += depth < 2 && chance(15) ? array(depth + 1) : scalar(false);
+      text += depth < 2 && chance(15) ? array(depth + 1) : scalar();
     }
     return text + "}";
   }
 
-  // Arguments for `name`: none, a few, or more than any function takes.
-  std::string arguments(const std::string& name) {
+  // Arguments for a call: none, a few, or more than any function takes.
+  std::string arguments() {
     const std::uint32_t count = chance(10) ? 7 + below(3) : below(7);
-    const bool series_entry = kSeriesEntryPoints.count(name) != 0;
     std::string text;
     for (std::uint32_t i = 0; i < count; ++i) {
       if (i) text += ", ";
-      text += value(i == 0 && series_entry && !kNonFiniteSeriesIndexes);
+      text += value();
     }
     return text;
   }
 
   std::string random_call(const std::vector<std::string>& names) {
     const std::string& name = names[below(static_cast<std::uint32_t>(names.size()))];
-    return name + "(" + arguments(name) + ")";
+    return name + "(" + arguments() + ")";
   }
 
   // A value as charts hold them, now and then an edge.
   std::string data_value() {
-    if (chance(15)) return number(false);
+    if (chance(15)) return number();
     return std::to_string(static_cast<int>(below(2001)) - 1000) + "." + std::to_string(below(100));
   }
 
@@ -185,18 +172,17 @@ class Generator {
       case 0:
       case 1:
       case 2:
-        return "PLOT(" + std::string(chance(80) ? std::to_string(below(4)) : number(false)) + ")";
+        return "PLOT(" + std::string(chance(80) ? std::to_string(below(4)) : number()) + ")";
       case 3:
         return store_data();
       case 4:
         return "SET_TYPE(" + series + ", " + std::to_string(below(9)) + ")";
       case 5:
-        return "SET_STYLE(" + series + ", " + number(false) + ")";
+        return "SET_STYLE(" + series + ", " + number() + ")";
       case 6:
         return "LEGEND_SET(" + series + ", " + pick(kTexts) + ")";
       case 7:
-        return std::string(chance(50) ? "SET_YLOG(" : "SET_XLOG(") + std::to_string(below(2)) +
-               ")";
+        return std::string(chance(50) ? "SET_YLOG(" : "SET_XLOG(") + std::to_string(below(2)) + ")";
       case 8:
         return "SET_GRID(" + std::to_string(below(3)) + ", " + std::to_string(below(3)) + ")";
       case 9:
@@ -204,7 +190,7 @@ class Generator {
       case 10:
         return "FONT_OPEN(" + pick(kTexts) + ")";
       default:
-        return "LEGEND_SAY(" + arguments("LEGEND_SAY") + ")";
+        return "LEGEND_SAY(" + arguments() + ")";
     }
   }
 
@@ -218,7 +204,7 @@ class Generator {
         text += pick(kDates);
         break;
       default:
-        text += number(false);
+        text += number();
         break;
     }
     const std::uint32_t count = below(7);
@@ -236,8 +222,8 @@ class Generator {
   }
 
   void define_procedures() {
-    for (const auto& [name, scale] : {std::pair{"DRAWXSCALE", "X_SCALE"},
-                                      std::pair{"DRAWYSCALE", "Y_SCALE"}}) {
+    for (const auto& [name, scale] :
+         {std::pair{"DRAWXSCALE", "X_SCALE"}, std::pair{"DRAWYSCALE", "Y_SCALE"}}) {
       if (chance(10)) {
         out_ += std::string(name) + " = nil\n";
       } else {
@@ -257,9 +243,8 @@ class Generator {
     } else if (kind < 42) {
       // A call whose first argument is by reference, read back afterwards.
       const std::string& name = plan_.names[below(static_cast<std::uint32_t>(plan_.names.size()))];
-      const bool series_entry = kSeriesEntryPoints.count(name) != 0;
-      out_ += "do local r = ref(" + scalar(series_entry && !kNonFiniteSeriesIndexes) + ") " +
-              name + "(r" + (chance(50) ? ", " + value(false) : "") + ") local _ = r.value end\n";
+      out_ += "do local r = ref(" + scalar() + ") " + name + "(r" +
+              (chance(50) ? ", " + value() : "") + ") local _ = r.value end\n";
     } else {
       out_ += random_call(plan_.names) + "\n";
     }
