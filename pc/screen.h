@@ -46,9 +46,11 @@ std::optional<TextScreen> text_cells(const Machine& machine, Screen screen = Scr
 // A text mode's rows as UTF-8, every column included; empty in a graphics mode.
 std::vector<std::string> text_screen(const Machine& machine, Screen screen = Screen::primary);
 
-// Saves the screen as NAME.png, and in a text mode also NAME.txt, in `folder`.
-// Returns an error message, or nothing on success.
-std::optional<std::string> save_snapshot(const Machine& machine, const std::filesystem::path& folder,
+// Saves a screen as decoded once (its picture and, in a text mode, its rows)
+// as NAME.png, and with rows also NAME.txt, in `folder`. Returns an error
+// message naming the file that could not be written, or nothing on success.
+std::optional<std::string> save_snapshot(const Image& image, const std::vector<std::string>& text,
+                                         const std::filesystem::path& folder,
                                          const std::string& name);
 
 }  // namespace pc

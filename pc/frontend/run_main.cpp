@@ -59,8 +59,9 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
       std::get<KeyScript>(std::move(keys)), session,
       [](std::string_view text) { std::cout << text; }, messages);
   machine.set_host(&host);
-  const int code = run_to_exit(machine, session, program, messages);
+  int code = run_to_exit(machine, session, program, messages);
   host.take_pending_snapshots();
+  if (code == 0 && host.snapshot_failed()) code = kSnapshotFailedExit;
   machine.set_host(nullptr);
   std::cout.flush();
   return code;

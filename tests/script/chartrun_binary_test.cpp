@@ -73,5 +73,44 @@ TEST(ChartrunProgram, AMissingScriptAndHelp) {
   EXPECT_NE(help.out.find("--keys"), std::string::npos);
 }
 
+// A snapshot folder whose NAME.png is a link to /dev/full: a disk that is full.
+class FullSnapshotFolder {
+ public:
+  explicit FullSnapshotFolder(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() / ("chartrun-full-" + std::string(info->name()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    std::filesystem::create_symlink("/dev/full", path_ / (name + ".png"));
+  }
+  ~FullSnapshotFolder() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(ChartrunProgram, ASnapshotThatCannotBeWrittenIsAScriptErrorNamingTheFile) {
+  const FullSnapshotFolder folder("chart");
+  const ScriptFile script("snaps", "snapshot('chart')\nprint('after')\n");
+  const ProcessRun run = chartrun("--headless --snapshots '" + folder.path() + "' '" + script.path() + "'");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("snaps.lua:1: snapshot: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(folder.path() + "/chart.png"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+}
+
+TEST(ChartrunProgram, AKeyScriptSnapshotThatCannotBeWrittenEndsTheRunNonZero) {
+  const FullSnapshotFolder folder("chart");
+  const ScriptFile script("snaps", "wait_key()\nprint('after')\n");
+  const ProcessRun run = chartrun("--headless --snapshots '" + folder.path() +
+                                  "' --keys '{snap chart}x' '" + script.path() + "'");
+  EXPECT_EQ(run.out, "after\n") << "the script runs to its end";
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_NE(run.err.find("snapshot chart: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace script::testing

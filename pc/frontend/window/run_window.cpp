@@ -114,6 +114,7 @@ int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
     try {
       code = run_to_exit(machine, session, program, messages);
       if (!link.closing()) host.finish(machine);
+      if (code == 0 && host.snapshot_failed()) code = kSnapshotFailedExit;
     } catch (const ProgramExit& exit) {  // an exit while the last snapshots were taken
       code = exit.code;
     } catch (...) {

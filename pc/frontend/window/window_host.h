@@ -49,6 +49,8 @@ class WindowHost final : public HostIo {
   // The program has returned: plays what is left of its sound and takes the
   // key script's snapshots that stand next.
   void finish(Machine& machine);
+  // Whether a snapshot of the key script could not be saved.
+  bool snapshot_failed() const { return script_.snapshot_failed(); }
 
  private:
   using Clock = std::chrono::steady_clock;
