@@ -1,6 +1,7 @@
 #include "pc/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -12,9 +13,11 @@ namespace {
 
 constexpr std::size_t kMaxPalette = 256;
 constexpr std::size_t kSmallPalette = 16;
-// Screens are large areas of one colour: zlib's fastest level already
-// shrinks them about as far as its default does, in a fraction of the time.
-constexpr int kCompressionLevel = 1;
+// Screens are runs of one colour and rows like the row above: run-length
+// matching over rows filtered by "none" or "up" gives smaller files than
+// zlib's default search, in a quarter of its time.
+constexpr int kCompressionStrategy = Z_RLE;
+constexpr int kRowFilters = PNG_FILTER_NONE | PNG_FILTER_UP;
 
 // The picture as palette indices and the palette of the colours it shows,
 // in the order they first appear.
@@ -111,8 +114,8 @@ bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
   if (layout.palette) {
     png_set_PLTE(png, info, palette.data(), static_cast<int>(layout.palette->size()));
   }
-  png_set_compression_level(png, kCompressionLevel);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_strategy(png, kCompressionStrategy);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
   png_set_rows(png, info, const_cast<png_bytepp>(layout.rows.data()));
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);

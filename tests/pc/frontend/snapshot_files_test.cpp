@@ -46,11 +46,11 @@ bool contains(const std::string& text, const std::string& part) {
 
 void text_screen(pc::Machine& machine) { video_test::poke_text(machine, 0xB800, 0, 0, "Full"); }
 
-// Mode 13h, all black but one pixel: its PNG is a few hundred bytes, so only
-// the close can find the disk full.
+// Mode 12h, all black but one pixel: its PNG is a few hundred bytes, small
+// enough to sit in a write buffer until the close.
 void small_graphics_screen(pc::Machine& machine) {
-  video_test::set_mode(machine, 0x13);
-  machine.write8(0xA000, 100, 15);
+  video_test::set_mode(machine, 0x12);
+  video_test::put_planar_pixel(machine, 100, 100, 15);
 }
 
 TEST(SnapshotOnAFullDisk, IsAnErrorNamingTheFileAndTheReason) {
