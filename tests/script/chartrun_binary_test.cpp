@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/pc/frontend/virtual_display.h"
 #include "tests/script/script_fixture.h"
 
 namespace script::testing {
@@ -23,15 +24,18 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs the built chartrun with `arguments` (already quoted for the shell).
-ProcessRun chartrun(const std::string& arguments) {
+// Runs the built chartrun (or `program`) with `arguments` (already quoted for
+// the shell), after `env` (an env command that sets its environment).
+ProcessRun chartrun(const std::string& arguments, const std::string& env = "",
+                    const std::filesystem::path& program = std::string(LABSUITE_BINARY_DIR) +
+                                                           "/apps/chartrun") {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const auto base =
       std::filesystem::temp_directory_path() / ("chartrun-binary-" + std::string(info->name()));
   const auto out = base.string() + ".out";
   const auto err = base.string() + ".err";
-  const std::string command = std::string("'") + LABSUITE_BINARY_DIR + "/apps/chartrun' " +
-                              arguments + " >'" + out + "' 2>'" + err + "'";
+  const std::string command = env + "'" + program.string() + "' " + arguments + " >'" + out +
+                              "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   ProcessRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -110,6 +114,58 @@ TEST(ChartrunProgram, AKeyScriptSnapshotThatCannotBeWrittenEndsTheRunNonZero) {
   EXPECT_NE(run.exit_code, 0);
   EXPECT_NE(run.err.find("snapshot chart: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+}
+
+// A script that says whether SDL is loaded into its process.
+const char* const kReportsSdl =
+    "local maps = io.open('/proc/self/maps'):read('a')\n"
+    "print(maps:find('libSDL2', 1, true) and 'SDL loaded' or 'no SDL')\n";
+
+TEST(ChartrunProgram, AHeadlessRunLoadsNoWindowLibraries) {
+  const ScriptFile script("maps", kReportsSdl);
+  for (const std::string env : {"env -u DISPLAY -u WAYLAND_DISPLAY ", "env DISPLAY=:0 "}) {
+    const ProcessRun run = chartrun("--headless '" + script.path() + "'", env);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "no SDL\n") << env;
+  }
+  const ProcessRun no_display =
+      chartrun("'" + script.path() + "'", "env -u DISPLAY -u WAYLAND_DISPLAY ");
+  EXPECT_EQ(no_display.out, "no SDL\n");
+  EXPECT_NE(no_display.err.find("No display is present"), std::string::npos) << no_display.err;
+}
+
+class ChartrunWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!labtest::missing_x_tools().empty()) GTEST_SKIP() << "no Xvfb (scripts/setup.sh installs it)";
+    display_.emplace();
+    if (!display_->running()) GTEST_SKIP() << "no X server for the test: " << display_->error();
+  }
+  std::string on_display() const { return "env -u WAYLAND_DISPLAY DISPLAY=" + display_->name() + " "; }
+  std::optional<labtest::VirtualDisplay> display_;
+};
+
+TEST_F(ChartrunWindow, AWindowRunLoadsTheSdlModuleFromBesideTheProgram) {
+  const ScriptFile script("maps", kReportsSdl);
+  const ProcessRun run = chartrun("--mute '" + script.path() + "'", on_display());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "SDL loaded\n") << run.err;
+}
+
+TEST_F(ChartrunWindow, WithoutItsSdlModuleTheProgramRunsHeadlessAndSaysWhy) {
+  const ScriptFile script("maps", kReportsSdl);
+  const auto alone = std::filesystem::temp_directory_path() / "chartrun-without-sdl-module";
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(std::string(LABSUITE_BINARY_DIR) + "/apps/chartrun", alone / "chartrun",
+                             std::filesystem::copy_options::overwrite_existing);
+  const ProcessRun run = chartrun("'" + script.path() + "'", on_display(), alone / "chartrun");
+  std::filesystem::remove_all(alone);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "no SDL\n");
+  EXPECT_NE(run.err.find("No window can be opened (cannot load the window frontend: "),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("running headless"), std::string::npos) << run.err;
 }
 
 }  // namespace

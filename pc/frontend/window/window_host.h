@@ -10,9 +10,9 @@
 
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/headless_host.h"
-#include "pc/frontend/window/audio_stream.h"
 #include "pc/frontend/window/speaker_sound.h"
 #include "pc/frontend/window/window_link.h"
+#include "pc/frontend/window/window_system.h"
 
 namespace pc::frontend {
 
@@ -37,7 +37,7 @@ class WindowSession final : public Session {
 class WindowHost final : public HostIo {
  public:
   // `audio` may be null (muted, or no sound card).
-  WindowHost(WindowLink& link, KeyScript script, Session& session, AudioStream* audio);
+  WindowHost(WindowLink& link, KeyScript script, Session& session, SoundOutput* audio);
 
   KeyPress wait_key(Machine& machine) override;
   std::optional<KeyPress> poll_key(Machine& machine) override;
@@ -61,7 +61,7 @@ class WindowHost final : public HostIo {
 
   WindowLink& link_;
   HeadlessHost script_;  // plays the key script, snapshots included
-  AudioStream* audio_;
+  SoundOutput* audio_;
   std::optional<SpeakerSound> sound_;
   std::vector<float> samples_;
   Clock::time_point deadline_{};  // the real time the virtual waits so far should end at
