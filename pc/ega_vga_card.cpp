@@ -18,7 +18,6 @@ constexpr std::uint16_t kDacWriteIndexPort = 0x3C8;
 constexpr std::uint16_t kDacDataPort = 0x3C9;
 constexpr std::uint16_t kMiscOutputReadPort = 0x3CC;  // VGA
 constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
-constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
 constexpr std::uint16_t kStatusOffset = 6;  // input status 1 at 3BAh or 3DAh
 
 }  // namespace
@@ -39,31 +38,6 @@ void EgaVgaCard::derive_memory_access() {
   odd_even_writes_ = !sequencer_.memory_mode().sequential();
   odd_even_reads_ = graphics_.mode().odd_even();
   read_plane_ = graphics_.read_plane();
-}
-
-std::optional<std::uint8_t> EgaVgaCard::read_memory(std::uint32_t address) {
-  std::uint32_t offset = address - window_.base;
-  if (offset >= window_.size) return std::nullopt;
-  int plane = read_plane_;
-  if (odd_even_reads_) {
-    // Address bit 0 picks the odd or even plane of the pair that read map select names.
-    plane = (read_plane_ & 2) | static_cast<int>(offset & 1);
-    offset &= ~1u;
-  }
-  latches_ = planes_[offset & (kPlaneSize - 1)];
-  return graphics_.read(latches_, plane);
-}
-
-void EgaVgaCard::write_memory(std::uint32_t address, std::uint8_t value) {
-  std::uint32_t offset = address - window_.base;
-  if (offset >= window_.size) return;
-  PlaneBytes planes = write_planes_;
-  if (odd_even_writes_) {
-    planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
-    offset &= ~1u;
-  }
-  PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
-  cell = (cell & ~planes) | (graphics_.write(latches_, value) & planes);
 }
 
 bool EgaVgaCard::claims_port(std::uint16_t port) const {
@@ -108,7 +82,7 @@ std::uint8_t EgaVgaCard::read_port(std::uint16_t port) {
   return 0xFF;
 }
 
-void EgaVgaCard::write_port(std::uint16_t port, std::uint8_t value) {
+void EgaVgaCard::write_other_port(std::uint16_t port, std::uint8_t value) {
   const std::uint16_t base = crtc_base();
   if (port == base) {
     crtc_.write_index(value);
@@ -130,14 +104,10 @@ void EgaVgaCard::write_port(std::uint16_t port, std::uint8_t value) {
       break;
     case kSequencerDataPort:
       sequencer_.write_data(value);
-      derive_memory_access();
+      if (Sequencer::feeds_memory_access(sequencer_.index())) derive_memory_access();
       break;
     case kGraphicsIndexPort:
       graphics_.write_index(value);
-      break;
-    case kGraphicsDataPort:
-      graphics_.write_data(value);
-      derive_memory_access();
       break;
     default:
       if (!vga()) break;

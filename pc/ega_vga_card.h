@@ -39,11 +39,38 @@ class EgaVgaCard final : public VideoCard {
 
   EgaVgaCard(EgaVgaDisplay display, const VirtualClock& clock);
 
-  std::optional<std::uint8_t> read_memory(std::uint32_t address) override;
-  void write_memory(std::uint32_t address, std::uint8_t value) override;
+  // The per-byte path and the bit mask port, inline: a program drawing in a
+  // planar mode sets the bit mask, reads and writes for every pixel.
+  std::optional<std::uint8_t> read_memory(std::uint32_t address) override {
+    std::uint32_t offset = address - window_.base;
+    if (offset >= window_.size) return std::nullopt;
+    int plane = read_plane_;
+    if (odd_even_reads_) {
+      // Address bit 0 picks the odd or even plane of the pair that read map select names.
+      plane = (read_plane_ & 2) | static_cast<int>(offset & 1);
+      offset &= ~1u;
+    }
+    latches_ = planes_[offset & (kPlaneSize - 1)];
+    return graphics_.read(latches_, plane);
+  }
+  void write_memory(std::uint32_t address, std::uint8_t value) override {
+    std::uint32_t offset = address - window_.base;
+    if (offset >= window_.size) return;
+    PlaneBytes planes = write_planes_;
+    if (odd_even_writes_) {
+      planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
+      offset &= ~1u;
+    }
+    PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
+    cell = (cell & ~planes) | (graphics_.write(latches_, value) & planes);
+  }
   bool claims_port(std::uint16_t port) const override;
   std::uint8_t read_port(std::uint16_t port) override;
-  void write_port(std::uint16_t port, std::uint8_t value) override;
+  void write_port(std::uint16_t port, std::uint8_t value) override {
+    if (port != kGraphicsDataPort) return write_other_port(port, value);
+    graphics_.write_data(value);
+    if (GraphicsController::feeds_memory_access(graphics_.index())) derive_memory_access();
+  }
   Image render() const override;
   std::optional<TextScreen> text() const override;
 
@@ -63,6 +90,8 @@ class EgaVgaCard final : public VideoCard {
   Rgb display_colour(std::uint8_t value, int lines) const;
 
  private:
+  static constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
+  void write_other_port(std::uint16_t port, std::uint8_t value);
   std::uint16_t crtc_base() const { return (misc_output_ & 0x01) ? 0x3D4 : 0x3B4; }
   void derive_memory_access();
   std::uint8_t input_status();

@@ -7,14 +7,9 @@
 #include "pc/dos.h"
 #include "pc/program_exit.h"
 #include "pc/rom_fonts.h"
-#include "pc/video_system.h"
 
 namespace pc {
 namespace {
-
-constexpr std::uint32_t kVideoWindowStart = 0xA0000;
-constexpr std::uint32_t kVideoWindowEnd = 0xC0000;
-constexpr std::uint16_t kSpeakerPort = 0x61;
 
 // The machine on its own, with no frontend: keys come only from what a test
 // pushed into the keyboard buffer, and DOS output is only recorded.
@@ -63,24 +58,6 @@ void Machine::write16(std::uint16_t segment, std::uint16_t offset, std::uint16_t
   write8(segment, static_cast<std::uint16_t>(offset + 1), static_cast<std::uint8_t>(value >> 8));
 }
 
-std::uint8_t Machine::read_linear(std::uint32_t address) {
-  address &= kMemorySize - 1;
-  if (address >= kVideoWindowStart && address < kVideoWindowEnd) {
-    return video_->read_memory(address);
-  }
-  return memory_[address];
-}
-
-void Machine::write_linear(std::uint32_t address, std::uint8_t value) {
-  address &= kMemorySize - 1;
-  if (address >= kVideoWindowStart && address < kVideoWindowEnd) {
-    video_->write_memory(address, value);
-    return;
-  }
-  if (is_rom(address)) return;
-  memory_[address] = value;
-}
-
 void Machine::load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes) {
   address &= kMemorySize - 1;
   const std::size_t count = std::min<std::size_t>(bytes.size(), kMemorySize - address);
@@ -90,16 +67,7 @@ void Machine::load_rom(std::uint32_t address, std::span<const std::uint8_t> byte
 std::uint8_t Machine::in8(std::uint16_t port) {
   clock_.advance(kPortReadNs);
   if (port == kSpeakerPort) return speaker_.port61();
-  if (video_->claims_port(port)) return video_->read_port(port);
-  return 0xFF;  // nothing answers: the bus floats high
-}
-
-void Machine::out8(std::uint16_t port, std::uint8_t value) {
-  if (port == kSpeakerPort) {
-    speaker_.write_port61(value, clock_.now_ns());
-    return;
-  }
-  if (video_->claims_port(port)) video_->write_port(port, value);
+  return video_->read_port(port);  // 0FFh where no adapter answers: the bus floats high
 }
 
 void Machine::out16(std::uint16_t port, std::uint16_t value) {

@@ -43,6 +43,12 @@ class Sequencer {
   void write_register(int index, std::uint8_t value);
   std::uint8_t reg(int index) const { return regs_[index]; }
 
+  // Whether a write to register `index` changes how CPU writes reach the
+  // planes (the map mask, the memory mode).
+  static constexpr bool feeds_memory_access(int index) {
+    return index == kMapMask || index == kMemoryMode;
+  }
+
   // FFh in the bytes of the planes that CPU writes reach.
   PlaneBytes write_planes() const { return write_planes_; }
   ClockingModeRegister clocking_mode() const { return {regs_[kClockingMode]}; }

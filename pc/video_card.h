@@ -22,6 +22,7 @@ class VideoCard {
 
   virtual bool claims_port(std::uint16_t port) const = 0;
   virtual std::uint8_t read_port(std::uint16_t port) = 0;
+  // A port write; ignored where the card does not decode the port.
   virtual void write_port(std::uint16_t port, std::uint8_t value) = 0;
 
   // The display's picture at the mode's own resolution.

@@ -10,10 +10,13 @@
 #include "pc/image.h"
 #include "pc/registers.h"
 #include "pc/screen.h"
+#include "pc/ega_vga_card.h"
+#include "pc/video_card.h"
 
 namespace pc {
 
 class Machine;
+class VideoBios;
 
 class VideoSystem {
  public:
@@ -24,12 +27,40 @@ class VideoSystem {
   // with the BIOS data area's video fields and the equipment word's video bits.
   void power_on();
 
-  std::uint8_t read_memory(std::uint32_t address);
-  void write_memory(std::uint32_t address, std::uint8_t value);
+  // The bus: every byte and port access of a program passes here, so these
+  // go straight to the cards.
+  std::uint8_t read_memory(std::uint32_t address) {
+    if (const auto value = ega_vga_ ? ega_vga_->read_memory(address) : primary_->read_memory(address)) {
+      return *value;
+    }
+    if (secondary_) {
+      if (const auto value = secondary_->read_memory(address)) return *value;
+    }
+    return 0xFF;  // no card decodes it: the bus floats high
+  }
+  void write_memory(std::uint32_t address, std::uint8_t value) {
+    if (ega_vga_) {
+      ega_vga_->write_memory(address, value);
+    } else {
+      primary_->write_memory(address, value);
+    }
+    if (secondary_) secondary_->write_memory(address, value);
+  }
   // Whether some adapter answers this port.
-  bool claims_port(std::uint16_t port) const;
+  bool claims_port(std::uint16_t port) const {
+    return primary_->claims_port(port) || (secondary_ && secondary_->claims_port(port));
+  }
+  // 0FFh where no adapter answers.
   std::uint8_t read_port(std::uint16_t port);
-  void write_port(std::uint16_t port, std::uint8_t value);
+  // Ignored where no adapter answers.
+  void write_port(std::uint16_t port, std::uint8_t value) {
+    if (ega_vga_) {
+      ega_vga_->write_port(port, value);
+    } else {
+      primary_->write_port(port, value);
+    }
+    if (secondary_) secondary_->write_port(port, value);
+  }
 
   // INT 10h.
   void bios_interrupt(Regs& regs);
@@ -38,9 +69,16 @@ class VideoSystem {
   std::optional<TextScreen> text(Screen screen) const;
 
  private:
-  struct Impl;
-  Machine& machine_;
-  std::unique_ptr<Impl> impl_;
+  VideoCard* card(Screen screen) const {
+    return screen == Screen::primary ? primary_.get() : secondary_.get();
+  }
+
+  std::unique_ptr<VideoCard> primary_;
+  // The primary card when it is an EGA or VGA, reached without a virtual
+  // call: programs draw into its planes byte by byte through the bus.
+  EgaVgaCard* ega_vga_ = nullptr;
+  std::unique_ptr<VideoCard> secondary_;
+  std::unique_ptr<VideoBios> bios_;
 };
 
 }  // namespace pc
