@@ -28,7 +28,7 @@ EgaVgaCard::EgaVgaCard(EgaVgaDisplay display, const VirtualClock& clock)
       attributes_(is_vga_display(display)),
       crtc_(Crtc::kMaxRegisters, is_vga_display(display) ? kCrtcVgaReadable : kCrtcEgaReadable),
       misc_output_(is_mono_display(display) ? 0x02 : 0x03),
-      planes_(kPlaneSize, 0) {
+      planes_(kPlaneSize) {
   derive_memory_access();
 }
 

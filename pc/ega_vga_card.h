@@ -15,6 +15,7 @@
 #include "pc/sequencer.h"
 #include "pc/vga_dac.h"
 #include "pc/video_card.h"
+#include "pc/zeroed_array.h"
 
 namespace pc {
 
@@ -104,7 +105,7 @@ class EgaVgaCard final : public VideoCard {
   Crtc crtc_;
   VgaDac dac_;
   std::uint8_t misc_output_ = 0;
-  std::vector<PlaneBytes> planes_;
+  ZeroedArray<PlaneBytes> planes_;
   PlaneBytes latches_ = 0;
 
   // Derived from the sequencer and graphics controller for the per-byte path.

@@ -28,7 +28,7 @@ class StandaloneHost final : public HostIo {
 
 Machine::Machine(MachineConfig config)
     : config_(std::move(config)),
-      memory_(kMemorySize, 0),
+      memory_(kMemorySize),
       video_(std::make_unique<VideoSystem>(*this)),
       dos_(std::make_unique<Dos>(config_.dos_directory)),
       standalone_host_(std::make_unique<StandaloneHost>()),
@@ -61,7 +61,7 @@ void Machine::write16(std::uint16_t segment, std::uint16_t offset, std::uint16_t
 void Machine::load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes) {
   address &= kMemorySize - 1;
   const std::size_t count = std::min<std::size_t>(bytes.size(), kMemorySize - address);
-  std::copy_n(bytes.begin(), count, memory_.begin() + address);
+  std::copy_n(bytes.begin(), count, memory_.data() + address);
 }
 
 std::uint8_t Machine::in8(std::uint16_t port) {

@@ -17,6 +17,7 @@
 #include "pc/registers.h"
 #include "pc/speaker.h"
 #include "pc/video_system.h"
+#include "pc/zeroed_array.h"
 
 namespace pc {
 
@@ -134,7 +135,7 @@ class Machine {
   void keyboard_interrupt(Regs& regs);
 
   MachineConfig config_;
-  std::vector<std::uint8_t> memory_;
+  ZeroedArray<std::uint8_t> memory_;
   bool interrupts_enabled_ = true;
   bool recording_interrupts_ = false;
   std::vector<InterruptCall> recorded_interrupts_;

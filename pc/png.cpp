@@ -12,62 +12,85 @@ namespace pc {
 namespace {
 
 constexpr std::size_t kMaxPalette = 256;
-constexpr std::size_t kSmallPalette = 16;
 // Screens are runs of one colour and rows like the row above: run-length
 // matching over rows filtered by "none" or "up" gives smaller files than
 // zlib's default search, in a quarter of its time.
 constexpr int kCompressionStrategy = Z_RLE;
 constexpr int kRowFilters = PNG_FILTER_NONE | PNG_FILTER_UP;
 
-// The picture as palette indices and the palette of the colours it shows,
-// in the order they first appear.
-struct IndexedImage {
-  std::vector<Rgb> palette;
-  std::vector<std::uint8_t> indices;
+// Palette indices by colour, for pictures that show few colours in long
+// runs: the colour of the last pixel is looked up once for its whole run.
+class PaletteBuilder {
+ public:
+  explicit PaletteBuilder(std::size_t limit) : limit_(limit) {}
+
+  // The index of a pixel's colour; false when the palette is full without it.
+  bool index_of(Rgb colour, std::uint8_t& index) {
+    const std::uint32_t key = key_of(colour);
+    if (key != last_key_ && !look_up(key, colour)) return false;
+    index = last_index_;
+    return true;
+  }
+  const std::vector<Rgb>& colours() const { return colours_; }
+
+ private:
+  static std::uint32_t key_of(Rgb c) {
+    return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+  }
+  // A colour other than the last one: found in the palette, or added to it.
+  // Kept out of line, so that index_of, taken for every pixel, stays small
+  // enough to inline.
+  [[gnu::noinline]] bool look_up(std::uint32_t key, Rgb colour) {
+    auto found = std::find(keys_.begin(), keys_.end(), key);
+    if (found == keys_.end()) {
+      if (keys_.size() == limit_) return false;
+      keys_.push_back(key);
+      colours_.push_back(colour);
+      found = keys_.end() - 1;
+    }
+    last_key_ = key;
+    last_index_ = static_cast<std::uint8_t>(found - keys_.begin());
+    return true;
+  }
+
+  std::size_t limit_;
+  std::vector<std::uint32_t> keys_;
+  std::vector<Rgb> colours_;
+  std::uint32_t last_key_ = ~std::uint32_t{0};  // no colour: keys have 24 bits
+  std::uint8_t last_index_ = 0;
 };
 
-std::optional<IndexedImage> index_colours(const Image& image) {
-  IndexedImage indexed;
-  indexed.indices.resize(image.pixels.size());
-  Rgb last = image.pixels.front();
-  std::uint8_t last_index = 0;
-  indexed.palette.push_back(last);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    const Rgb colour = image.pixels[i];
-    if (!(colour == last)) {
-      const auto found = std::find(indexed.palette.begin(), indexed.palette.end(), colour);
-      if (found == indexed.palette.end()) {
-        if (indexed.palette.size() == kMaxPalette) return std::nullopt;
-        indexed.palette.push_back(colour);
-      }
-      last = colour;
-      last_index = static_cast<std::uint8_t>(
-          std::find(indexed.palette.begin(), indexed.palette.end(), colour) - indexed.palette.begin());
-    }
-    indexed.indices[i] = last_index;
-  }
-  return indexed;
-}
-
-// The rows as the file stores them: `bits` 4 packs two pixels a byte, the
-// left one in the high half.
-std::vector<std::uint8_t> packed_rows(const Image& image, const IndexedImage& indexed, int bits,
-                                      std::size_t row_bytes) {
-  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(image.height));
+// The rows as the file stores them, and the palette of the colours the
+// picture shows in the order they first appear: with `bits` 4, two pixels a
+// byte, the left one in the high half. False when the picture shows more
+// colours than `bits` can number.
+bool pack_indexed(const Image& image, int bits, std::size_t row_bytes, std::vector<Rgb>& palette,
+                  std::vector<std::uint8_t>& rows) {
+  PaletteBuilder colours(std::size_t{1} << bits);
+  rows.resize(row_bytes * static_cast<std::size_t>(image.height));
   const auto width = static_cast<std::size_t>(image.width);
   for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
-    const std::uint8_t* in = indexed.indices.data() + y * width;
+    const Rgb* in = image.pixels.data() + y * width;
     std::uint8_t* out = rows.data() + y * row_bytes;
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
     if (bits == 8) {
-      std::copy_n(in, width, out);
+      for (std::size_t x = 0; x < width; ++x) {
+        if (!colours.index_of(in[x], out[x])) return false;
+      }
       continue;
     }
     for (std::size_t x = 0; x + 1 < width; x += 2) {
-      *out++ = static_cast<std::uint8_t>(in[x] << 4 | in[x + 1]);
+      if (!colours.index_of(in[x], left) || !colours.index_of(in[x + 1], right)) return false;
+      *out++ = static_cast<std::uint8_t>(left << 4 | right);
     }
-    if (width % 2) *out = static_cast<std::uint8_t>(in[width - 1] << 4);
+    if (width % 2) {
+      if (!colours.index_of(in[width - 1], left)) return false;
+      *out = static_cast<std::uint8_t>(left << 4);
+    }
   }
-  return rows;
+  palette = colours.colours();
+  return true;
 }
 
 void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
@@ -127,20 +150,21 @@ bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
 std::vector<std::uint8_t> encode_png(const Image& image) {
   std::vector<std::uint8_t> file;
   if (image.width <= 0 || image.height <= 0) return file;
-  const std::optional<IndexedImage> indexed = index_colours(image);
-  PngLayout layout{.width = image.width,
-                   .height = image.height,
-                   .bits = indexed && indexed->palette.size() <= kSmallPalette ? 4 : 8,
-                   .palette = indexed ? &indexed->palette : nullptr};
   const auto width = static_cast<std::size_t>(image.width);
-  const std::size_t row_bytes = !indexed ? 3 * width : layout.bits == 4 ? (width + 1) / 2 : width;
+  std::vector<Rgb> palette;
   std::vector<std::uint8_t> rows;
-  if (indexed) {
-    rows = packed_rows(image, *indexed, layout.bits, row_bytes);
-  } else {
-    static_assert(sizeof(Rgb) == 3);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.pixels.data());
-    rows.assign(bytes, bytes + image.pixels.size() * sizeof(Rgb));
+  PngLayout layout{.width = image.width, .height = image.height, .bits = 4, .palette = &palette};
+  std::size_t row_bytes = (width + 1) / 2;
+  if (!pack_indexed(image, 4, row_bytes, palette, rows)) {
+    layout.bits = 8;
+    row_bytes = width;
+    if (!pack_indexed(image, 8, row_bytes, palette, rows)) {
+      layout.palette = nullptr;
+      row_bytes = 3 * width;
+      static_assert(sizeof(Rgb) == 3);
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.pixels.data());
+      rows.assign(bytes, bytes + image.pixels.size() * sizeof(Rgb));
+    }
   }
   layout.rows.resize(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < layout.rows.size(); ++y) layout.rows[y] = rows.data() + y * row_bytes;

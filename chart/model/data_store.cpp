@@ -14,14 +14,14 @@ constexpr std::uint32_t kCellBytes = sizeof(double);
 // The bytes of cell (row, column), or an empty span outside the store.
 std::span<std::uint8_t> cell_bytes(Engine& engine, int row, int column) {
   const ChartRecord* chart = chart_record(engine);
-  const FarPtr store = engine.model.data_store;
-  if (!chart || store.is_null() || row < 0 || column < 0 || column >= chart->columns ||
-      row >= chart->capacity) {
+  if (!chart || row < 0 || column < 0 || column >= chart->columns || row >= chart->capacity) {
     return {};
   }
-  const std::int32_t index = row * static_cast<std::int32_t>(chart->columns) + column;
-  return engine_host_memory(engine).bytes(store + index * static_cast<std::int32_t>(kCellBytes),
-                                          kCellBytes);
+  ModelState& model = engine.model;
+  const ResolvedTable<double>& store = resolve_table(engine, model.resolved_store, model.data_store);
+  const auto index = static_cast<std::uint32_t>(row * std::int32_t{chart->columns} + column);
+  if (index >= store.entries) return {};
+  return {reinterpret_cast<std::uint8_t*>(store.first + index), kCellBytes};
 }
 
 bool is_numeric(Engine& engine, int n) {
