@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pc/frontend/headless_host.h"
 #include "script/script.h"
 
 extern char** environ;
@@ -43,18 +44,25 @@ void BM_WholeChart(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
 
-// The drawn chart's screen decoded and written as a PNG file.
+// The drawn chart's screen decoded and written as a PNG file, as chartrun
+// takes a snapshot (no copy of the picture kept in memory).
 void BM_Snapshot(benchmark::State& state) {
+  pc::Machine machine;
+  pc::frontend::HeadlessSession session(machine, {kScript.string()}, snapshot_folder());
+  session.keep_pictures = false;
   std::ostringstream errors;
-  const auto program = script::chartrun_program(errors);
-  const auto result =
-      pc::frontend::run_headless(chart_run(), [&](pc::Machine& machine, auto& session) {
-        program(machine, session);
-        for (auto _ : state) {
-          if (const auto error = session.snapshot("snapshot_alone")) state.SkipWithError(error->c_str());
-        }
-      });
-  check(state, result, errors);
+  try {
+    script::chartrun_program(errors)(machine, session);
+  } catch (const pc::ProgramExit&) {
+    state.SkipWithError(("the chart failed: " + errors.str()).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (const auto error = session.snapshot("snapshot_alone")) {
+      state.SkipWithError(error->c_str());
+      break;
+    }
+  }
 }
 BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond);
 

@@ -10,14 +10,11 @@ namespace {
 constexpr std::uint16_t kAttributePort = 0x3C0;
 constexpr std::uint16_t kAttributeReadPort = 0x3C1;
 constexpr std::uint16_t kMiscOutputPort = 0x3C2;  // read: input status 0
-constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
-constexpr std::uint16_t kSequencerDataPort = 0x3C5;
 constexpr std::uint16_t kDacMaskPort = 0x3C6;
 constexpr std::uint16_t kDacReadIndexPort = 0x3C7;
 constexpr std::uint16_t kDacWriteIndexPort = 0x3C8;
 constexpr std::uint16_t kDacDataPort = 0x3C9;
 constexpr std::uint16_t kMiscOutputReadPort = 0x3CC;  // VGA
-constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
 constexpr std::uint16_t kStatusOffset = 6;  // input status 1 at 3BAh or 3DAh
 
 }  // namespace
@@ -99,16 +96,6 @@ void EgaVgaCard::write_other_port(std::uint16_t port, std::uint8_t value) {
     case kMiscOutputPort:
       misc_output_ = value;
       break;
-    case kSequencerIndexPort:
-      sequencer_.write_index(value);
-      break;
-    case kSequencerDataPort:
-      sequencer_.write_data(value);
-      if (Sequencer::feeds_memory_access(sequencer_.index())) derive_memory_access();
-      break;
-    case kGraphicsIndexPort:
-      graphics_.write_index(value);
-      break;
     default:
       if (!vga()) break;
       if (port == kDacMaskPort) dac_.write_pixel_mask(value);
@@ -131,7 +118,7 @@ Rgb EgaVgaCard::display_colour(std::uint8_t value, int lines) const {
   return {};
 }
 
-Image EgaVgaCard::render() const { return render_ega_vga(*this); }
+IndexedImage EgaVgaCard::render() const { return render_ega_vga(*this); }
 
 std::optional<TextScreen> EgaVgaCard::text() const { return ega_vga_text(*this); }
 

@@ -40,8 +40,8 @@ class EgaVgaCard final : public VideoCard {
 
   EgaVgaCard(EgaVgaDisplay display, const VirtualClock& clock);
 
-  // The per-byte path and the bit mask port, inline: a program drawing in a
-  // planar mode sets the bit mask, reads and writes for every pixel.
+  // The per-byte path and the controllers' ports, inline: a program drawing
+  // in a planar mode sets the bit mask, reads and writes for every pixel.
   std::optional<std::uint8_t> read_memory(std::uint32_t address) override {
     std::uint32_t offset = address - window_.base;
     if (offset >= window_.size) return std::nullopt;
@@ -68,11 +68,21 @@ class EgaVgaCard final : public VideoCard {
   bool claims_port(std::uint16_t port) const override;
   std::uint8_t read_port(std::uint16_t port) override;
   void write_port(std::uint16_t port, std::uint8_t value) override {
-    if (port != kGraphicsDataPort) return write_other_port(port, value);
-    graphics_.write_data(value);
-    if (GraphicsController::feeds_memory_access(graphics_.index())) derive_memory_access();
+    switch (port) {
+      case kSequencerIndexPort: sequencer_.write_index(value); break;
+      case kSequencerDataPort:
+        sequencer_.write_data(value);
+        if (Sequencer::feeds_memory_access(sequencer_.index())) derive_memory_access();
+        break;
+      case kGraphicsIndexPort: graphics_.write_index(value); break;
+      case kGraphicsDataPort:
+        graphics_.write_data(value);
+        if (GraphicsController::feeds_memory_access(graphics_.index())) derive_memory_access();
+        break;
+      default: write_other_port(port, value); break;
+    }
   }
-  Image render() const override;
+  IndexedImage render() const override;
   std::optional<TextScreen> text() const override;
 
   EgaVgaDisplay display() const { return display_; }
@@ -91,6 +101,9 @@ class EgaVgaCard final : public VideoCard {
   Rgb display_colour(std::uint8_t value, int lines) const;
 
  private:
+  static constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
+  static constexpr std::uint16_t kSequencerDataPort = 0x3C5;
+  static constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
   static constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
   void write_other_port(std::uint16_t port, std::uint8_t value);
   std::uint16_t crtc_base() const { return (misc_output_ & 0x01) ? 0x3D4 : 0x3B4; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "pc/output_file.h"
 
@@ -12,85 +13,116 @@ namespace pc {
 namespace {
 
 constexpr std::size_t kMaxPalette = 256;
+constexpr std::size_t kSmallPalette = 16;  // the most that 4 bits a pixel number
 // Screens are runs of one colour and rows like the row above: run-length
-// matching over rows filtered by "none" or "up" gives smaller files than
-// zlib's default search, in a quarter of its time.
+// matching over rows filtered "up" gives smaller files than zlib's default
+// search, in a fraction of its time. One filter for every row spares libpng
+// trying others for each (which shrinks the file by a few percent at most).
 constexpr int kCompressionStrategy = Z_RLE;
-constexpr int kRowFilters = PNG_FILTER_NONE | PNG_FILTER_UP;
+constexpr int kRowFilters = PNG_FILTER_UP;
 
-// Palette indices by colour, for pictures that show few colours in long
-// runs: the colour of the last pixel is looked up once for its whole run.
-class PaletteBuilder {
- public:
-  explicit PaletteBuilder(std::size_t limit) : limit_(limit) {}
-
-  // The index of a pixel's colour; false when the palette is full without it.
-  bool index_of(Rgb colour, std::uint8_t& index) {
-    const std::uint32_t key = key_of(colour);
-    if (key != last_key_ && !look_up(key, colour)) return false;
-    index = last_index_;
-    return true;
-  }
-  const std::vector<Rgb>& colours() const { return colours_; }
-
- private:
-  static std::uint32_t key_of(Rgb c) {
-    return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
-  }
-  // A colour other than the last one: found in the palette, or added to it.
-  // Kept out of line, so that index_of, taken for every pixel, stays small
-  // enough to inline.
-  [[gnu::noinline]] bool look_up(std::uint32_t key, Rgb colour) {
-    auto found = std::find(keys_.begin(), keys_.end(), key);
-    if (found == keys_.end()) {
-      if (keys_.size() == limit_) return false;
-      keys_.push_back(key);
-      colours_.push_back(colour);
-      found = keys_.end() - 1;
+// The palette numbers of an RGB picture's colours, in the order they first
+// appear; nothing when it shows more than 256. The colour of the last pixel
+// is looked up once for its whole run.
+std::optional<IndexedImage> index_colours(const Image& image) {
+  IndexedImage indexed(image.width, image.height, {});
+  std::vector<std::uint32_t> keys;
+  std::uint32_t last_key = ~std::uint32_t{0};  // no colour: keys have 24 bits
+  std::uint8_t last = 0;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const Rgb c = image.pixels[i];
+    const std::uint32_t key = static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b;
+    if (key != last_key) {
+      auto found = std::find(keys.begin(), keys.end(), key);
+      if (found == keys.end()) {
+        if (keys.size() == kMaxPalette) return std::nullopt;
+        keys.push_back(key);
+        indexed.palette.push_back(c);
+        found = keys.end() - 1;
+      }
+      last_key = key;
+      last = static_cast<std::uint8_t>(found - keys.begin());
     }
-    last_key_ = key;
-    last_index_ = static_cast<std::uint8_t>(found - keys_.begin());
-    return true;
+    indexed.pixels[i] = last;
   }
+  return indexed;
+}
 
-  std::size_t limit_;
-  std::vector<std::uint32_t> keys_;
-  std::vector<Rgb> colours_;
-  std::uint32_t last_key_ = ~std::uint32_t{0};  // no colour: keys have 24 bits
-  std::uint8_t last_index_ = 0;
+// A picture's palette cut down to the colours its pixels show, each once:
+// `renumber` takes a pixel's number to its number in `palette`.
+struct UsedColours {
+  std::vector<Rgb> palette;
+  std::array<std::uint8_t, kMaxPalette> renumber{};
 };
 
-// The rows as the file stores them, and the palette of the colours the
-// picture shows in the order they first appear: with `bits` 4, two pixels a
-// byte, the left one in the high half. False when the picture shows more
-// colours than `bits` can number.
-bool pack_indexed(const Image& image, int bits, std::size_t row_bytes, std::vector<Rgb>& palette,
-                  std::vector<std::uint8_t>& rows) {
-  PaletteBuilder colours(std::size_t{1} << bits);
-  rows.resize(row_bytes * static_cast<std::size_t>(image.height));
+// Eight pixels at once, the left one in the low byte.
+std::uint64_t eight_pixels(const std::uint8_t* pixels) {
+  std::uint64_t eight = 0;
+  std::memcpy(&eight, pixels, sizeof eight);
+  return eight;
+}
+
+// Nothing when a pixel's number lies beyond the palette.
+std::optional<UsedColours> used_colours(const IndexedImage& image) {
+  std::array<bool, kMaxPalette> shown{};
+  const std::uint8_t* pixels = image.pixels.data();
+  const std::size_t count = image.pixels.size();
+  // Eight pixels like the eight before add no colour: a screen is mostly runs.
+  std::size_t i = 0;
+  for (std::uint64_t before = 0; i + 8 <= count; i += 8) {
+    const std::uint64_t eight = eight_pixels(pixels + i);
+    if (i > 0 && eight == before) continue;
+    before = eight;
+    for (std::size_t k = 0; k < 8; ++k) shown[pixels[i + k]] = true;
+  }
+  for (; i < count; ++i) shown[pixels[i]] = true;
+  if (std::find(shown.begin() + static_cast<std::ptrdiff_t>(image.palette.size()), shown.end(),
+                true) != shown.end()) {
+    return std::nullopt;
+  }
+  UsedColours used;
+  for (std::size_t entry = 0; entry < image.palette.size(); ++entry) {
+    if (!shown[entry]) continue;
+    const Rgb colour = image.palette[entry];
+    auto same = std::find(used.palette.begin(), used.palette.end(), colour);
+    if (same == used.palette.end()) same = used.palette.insert(used.palette.end(), colour);
+    used.renumber[entry] = static_cast<std::uint8_t>(same - used.palette.begin());
+  }
+  return used;
+}
+
+// The rows as the file stores them: with `bits` 4, two pixels a byte, the
+// left one in the high half.
+std::vector<std::uint8_t> packed_rows(const IndexedImage& image, const UsedColours& used, int bits,
+                                      std::size_t row_bytes) {
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(image.height));
   const auto width = static_cast<std::size_t>(image.width);
-  for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
-    const Rgb* in = image.pixels.data() + y * width;
-    std::uint8_t* out = rows.data() + y * row_bytes;
-    std::uint8_t left = 0;
-    std::uint8_t right = 0;
+  const std::array<std::uint8_t, kMaxPalette> to = used.renumber;  // a copy no store can alias
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* in = image.row(y);
+    std::uint8_t* out = rows.data() + static_cast<std::size_t>(y) * row_bytes;
     if (bits == 8) {
-      for (std::size_t x = 0; x < width; ++x) {
-        if (!colours.index_of(in[x], out[x])) return false;
-      }
+      for (std::size_t x = 0; x < width; ++x) out[x] = to[in[x]];
       continue;
     }
-    for (std::size_t x = 0; x + 1 < width; x += 2) {
-      if (!colours.index_of(in[x], left) || !colours.index_of(in[x + 1], right)) return false;
-      *out++ = static_cast<std::uint8_t>(left << 4 | right);
+    // Eight pixels like the eight before make the same four bytes.
+    std::size_t x = 0;
+    std::uint64_t before = 0;
+    std::array<std::uint8_t, 4> packed{};
+    for (; x + 8 <= width; x += 8, out += 4) {
+      const std::uint64_t eight = eight_pixels(in + x);
+      if (x == 0 || eight != before) {
+        before = eight;
+        for (std::size_t k = 0; k < 4; ++k) {
+          packed[k] = static_cast<std::uint8_t>(to[in[x + 2 * k]] << 4 | to[in[x + 2 * k + 1]]);
+        }
+      }
+      std::memcpy(out, packed.data(), packed.size());
     }
-    if (width % 2) {
-      if (!colours.index_of(in[width - 1], left)) return false;
-      *out = static_cast<std::uint8_t>(left << 4);
-    }
+    for (; x + 1 < width; x += 2) *out++ = static_cast<std::uint8_t>(to[in[x]] << 4 | to[in[x + 1]]);
+    if (width % 2) *out = static_cast<std::uint8_t>(to[in[width - 1]] << 4);
   }
-  palette = colours.colours();
-  return true;
+  return rows;
 }
 
 void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
@@ -147,36 +179,63 @@ bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encode_png(const Image& image) {
+std::vector<std::uint8_t> encode_png(const IndexedImage& image) {
   std::vector<std::uint8_t> file;
-  if (image.width <= 0 || image.height <= 0) return file;
-  const auto width = static_cast<std::size_t>(image.width);
-  std::vector<Rgb> palette;
-  std::vector<std::uint8_t> rows;
-  PngLayout layout{.width = image.width, .height = image.height, .bits = 4, .palette = &palette};
-  std::size_t row_bytes = (width + 1) / 2;
-  if (!pack_indexed(image, 4, row_bytes, palette, rows)) {
-    layout.bits = 8;
-    row_bytes = width;
-    if (!pack_indexed(image, 8, row_bytes, palette, rows)) {
-      layout.palette = nullptr;
-      row_bytes = 3 * width;
-      static_assert(sizeof(Rgb) == 3);
-      const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.pixels.data());
-      rows.assign(bytes, bytes + image.pixels.size() * sizeof(Rgb));
-    }
+  if (image.width <= 0 || image.height <= 0 || image.palette.empty() ||
+      image.palette.size() > kMaxPalette) {
+    return file;
   }
+  const std::optional<UsedColours> shown = used_colours(image);
+  if (!shown) return file;
+  const UsedColours& used = *shown;
+  PngLayout layout{.width = image.width,
+                   .height = image.height,
+                   .bits = used.palette.size() <= kSmallPalette ? 4 : 8,
+                   .palette = &used.palette};
+  const auto width = static_cast<std::size_t>(image.width);
+  const std::size_t row_bytes = layout.bits == 4 ? (width + 1) / 2 : width;
+  const std::vector<std::uint8_t> rows = packed_rows(image, used, layout.bits, row_bytes);
   layout.rows.resize(static_cast<std::size_t>(image.height));
-  for (std::size_t y = 0; y < layout.rows.size(); ++y) layout.rows[y] = rows.data() + y * row_bytes;
+  for (std::size_t y = 0; y < layout.rows.size(); ++y) {
+    layout.rows[y] = const_cast<png_bytep>(rows.data() + y * row_bytes);
+  }
   if (!encode_layout(layout, file)) file.clear();
   return file;
 }
 
-std::optional<std::string> write_png(const Image& image, const std::filesystem::path& path) {
-  if (image.width <= 0 || image.height <= 0) return "empty image";
-  const std::vector<std::uint8_t> file = encode_png(image);
-  if (file.empty()) return "out of memory writing " + path.string();
+std::vector<std::uint8_t> encode_png(const Image& image) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  if (const auto indexed = index_colours(image)) return encode_png(*indexed);
+  std::vector<std::uint8_t> file;
+  static_assert(sizeof(Rgb) == 3);
+  auto* bytes = reinterpret_cast<png_bytep>(const_cast<Rgb*>(image.pixels.data()));
+  PngLayout layout{.width = image.width, .height = image.height, .bits = 8};
+  layout.rows.resize(static_cast<std::size_t>(image.height));
+  for (std::size_t y = 0; y < layout.rows.size(); ++y) {
+    layout.rows[y] = bytes + y * 3 * static_cast<std::size_t>(image.width);
+  }
+  if (!encode_layout(layout, file)) file.clear();
+  return file;
+}
+
+namespace {
+
+template <class Picture>
+std::optional<std::string> write_picture(const Picture& picture, const std::filesystem::path& path) {
+  if (picture.width <= 0 || picture.height <= 0) return "empty image";
+  const std::vector<std::uint8_t> file = encode_png(picture);
+  if (file.empty()) return "cannot encode " + path.string();
   return write_output_file(path, file);
+}
+
+}  // namespace
+
+std::optional<std::string> write_png(const IndexedImage& image, const std::filesystem::path& path) {
+  return write_picture(image, path);
+}
+
+std::optional<std::string> write_png(const Image& image, const std::filesystem::path& path) {
+  return write_picture(image, path);
 }
 
 PngResult read_png(const std::filesystem::path& path) {

@@ -8,7 +8,11 @@
 
 namespace pc {
 
-Image render_screen(const Machine& machine, Screen screen) { return machine.video().render(screen); }
+IndexedImage decode_screen(const Machine& machine, Screen screen) {
+  return machine.video().render(screen);
+}
+
+Image render_screen(const Machine& machine, Screen screen) { return decode_screen(machine, screen).to_rgb(); }
 
 std::optional<TextScreen> text_cells(const Machine& machine, Screen screen) {
   return machine.video().text(screen);
@@ -28,7 +32,7 @@ std::vector<std::string> text_screen(const Machine& machine, Screen screen) {
   return lines;
 }
 
-std::optional<std::string> save_snapshot(const Image& image, const std::vector<std::string>& text,
+std::optional<std::string> save_snapshot(const IndexedImage& image, const std::vector<std::string>& text,
                                          const std::filesystem::path& folder,
                                          const std::string& name) {
   std::error_code error;

@@ -11,10 +11,11 @@ CellColours monochrome_cell_colours(std::uint8_t attribute, bool blink) {
   const bool bright = (attribute & 0x08) != 0;
   if (background == 7 && foreground == 0) {
     const bool bright_background = !blink && (attribute & 0x80) != 0;
-    return {kMonoBlack, bright_background ? kMonoBright : kMonoNormal, false};
+    return {kMonoBlackIndex, bright_background ? kMonoBrightIndex : kMonoNormalIndex, false};
   }
-  if (foreground == 0) return {kMonoBlack, kMonoBlack, false};
-  return {bright ? kMonoBright : kMonoNormal, kMonoBlack, foreground == 1 && background == 0};
+  if (foreground == 0) return {kMonoBlackIndex, kMonoBlackIndex, false};
+  return {bright ? kMonoBrightIndex : kMonoNormalIndex, kMonoBlackIndex,
+          foreground == 1 && background == 0};
 }
 
 CursorLines bios_cursor_lines(std::uint16_t shape, int cell_height) {

@@ -23,6 +23,7 @@ constexpr ColourAttribute split_attribute(std::uint8_t attribute, bool blink) {
 
 // The MDA's attributes: 00h, 08h, 80h and 88h are blank, 70h (and 78h, F0h,
 // F8h) reverse video, a foreground of 1 on black underlines, bit 3 bright.
+// The colours are numbers in kMonochromePalette.
 CellColours monochrome_cell_colours(std::uint8_t attribute, bool blink);
 
 struct CursorLines {

@@ -25,8 +25,9 @@ class VideoCard {
   // A port write; ignored where the card does not decode the port.
   virtual void write_port(std::uint16_t port, std::uint8_t value) = 0;
 
-  // The display's picture at the mode's own resolution.
-  virtual Image render() const = 0;
+  // The display's picture at the mode's own resolution, decoded into the
+  // palette of the colours it can show.
+  virtual IndexedImage render() const = 0;
   // A text mode's cells, with the cursor as the card's CRT controller holds
   // it; nothing in a graphics mode.
   virtual std::optional<TextScreen> text() const = 0;

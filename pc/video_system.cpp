@@ -60,9 +60,9 @@ std::uint8_t VideoSystem::read_port(std::uint16_t port) {
 
 void VideoSystem::bios_interrupt(Regs& regs) { bios_->interrupt(regs); }
 
-Image VideoSystem::render(Screen screen) const {
+IndexedImage VideoSystem::render(Screen screen) const {
   const VideoCard* shown = card(screen);
-  return shown ? shown->render() : Image();
+  return shown ? shown->render() : IndexedImage();
 }
 
 std::optional<TextScreen> VideoSystem::text(Screen screen) const {

@@ -65,7 +65,7 @@ class VideoSystem {
   // INT 10h.
   void bios_interrupt(Regs& regs);
 
-  Image render(Screen screen) const;
+  IndexedImage render(Screen screen) const;
   std::optional<TextScreen> text(Screen screen) const;
 
  private:

@@ -34,8 +34,7 @@ T* engine_object(Engine& engine, FarPtr at) {
 // again only when the pointer or the host memory's generation changed.
 // `table` is a ResolvedTable<T> (chart/model), or any struct of its fields.
 template <class Table>
-const Table& resolve_table(Engine& engine, Table& table, FarPtr block) {
-  host::HostMemory& memory = engine_host_memory(engine);
+const Table& resolve_table(host::HostMemory& memory, Table& table, FarPtr block) {
   if (table.generation == memory.generation() && table.block == block) return table;
   using T = std::remove_pointer_t<decltype(table.first)>;
   static_assert(std::is_trivially_copyable_v<T>);

@@ -8,7 +8,7 @@ namespace {
 // Record `index` of a block holding a table of T; null outside the block.
 template <class T>
 T* table_entry(Engine& engine, ResolvedTable<T>& table, FarPtr block, int index) {
-  const ResolvedTable<T>& resolved = resolve_table(engine, table, block);
+  const ResolvedTable<T>& resolved = resolve_table(engine.runtime().memory(), table, block);
   if (index < 0 || static_cast<std::uint32_t>(index) >= resolved.entries) return nullptr;
   return resolved.first + index;
 }

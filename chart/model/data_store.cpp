@@ -18,7 +18,8 @@ std::span<std::uint8_t> cell_bytes(Engine& engine, int row, int column) {
     return {};
   }
   ModelState& model = engine.model;
-  const ResolvedTable<double>& store = resolve_table(engine, model.resolved_store, model.data_store);
+  const ResolvedTable<double>& store =
+      resolve_table(engine.runtime().memory(), model.resolved_store, model.data_store);
   const auto index = static_cast<std::uint32_t>(row * std::int32_t{chart->columns} + column);
   if (index >= store.entries) return {};
   return {reinterpret_cast<std::uint8_t*>(store.first + index), kCellBytes};

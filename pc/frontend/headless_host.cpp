@@ -10,10 +10,13 @@ constexpr int kNoKeysLeftExit = 3;
 
 std::optional<std::string> HeadlessSession::snapshot(const std::string& name) {
   if (!valid_snapshot_name(name)) return "bad snapshot name '" + name + "'";
-  Snapshot shot{render_screen(machine_), text_screen(machine_)};
+  // Decoded once, for the files and for the snapshot kept in memory.
+  const IndexedImage picture = decode_screen(machine_);
+  Snapshot shot{Image(), text_screen(machine_)};
   if (!folder_.empty()) {
-    if (auto error = save_snapshot(shot.image, shot.text, folder_, name)) return error;
+    if (auto error = save_snapshot(picture, shot.text, folder_, name)) return error;
   }
+  if (keep_pictures) shot.image = picture.to_rgb();
   if (!snapshots_.count(name)) order_.push_back(name);
   const Snapshot& kept = snapshots_[name] = std::move(shot);
   if (on_snapshot) on_snapshot(name, kept);

@@ -20,6 +20,9 @@ class HeadlessSession final : public Session {
 
   // Called with every snapshot taken (the tour prints their text).
   std::function<void(const std::string& name, const Snapshot&)> on_snapshot;
+  // Whether the snapshots kept in memory hold their pictures; without, only
+  // their text (a run that saves its snapshots as files needs no more).
+  bool keep_pictures = true;
 
   std::map<std::string, Snapshot>& snapshots() { return snapshots_; }
   std::vector<std::string>& order() { return order_; }

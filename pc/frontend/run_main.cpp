@@ -54,6 +54,7 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   Machine machine(options.machine);
   HeadlessSession session(machine, options.program_args, options.snapshots);
   if (tour) session.on_snapshot = print_tour_snapshot;
+  session.keep_pictures = tour;
   auto messages = [](std::string_view text) { std::cerr << text << std::flush; };
   HeadlessHost host(
       std::get<KeyScript>(std::move(keys)), session,

@@ -21,7 +21,8 @@ std::optional<CursorBox> cursor_box(const TextScreen& text, const Image& image, 
   const int last = std::clamp(text.cursor_end_line, 0, cell_height - 1);
   const std::uint8_t attribute = text.attribute(text.cursor_column, text.cursor_row);
   // The cursor shows in the foreground colour of its cell (through the default palette).
-  const Rgb colour = has_mono_display(adapter) ? monochrome_cell_colours(attribute, true).foreground
+  const Rgb colour = has_mono_display(adapter)
+                         ? kMonochromePalette[monochrome_cell_colours(attribute, true).foreground]
                                                : standard_colour(attribute & 0x0F);
   return CursorBox{{text.cursor_column * cell_width, text.cursor_row * cell_height + first,
                     cell_width, last - first + 1},

@@ -23,7 +23,9 @@ inline constexpr int kClosedExit = 130;
 class WindowSession final : public Session {
  public:
   WindowSession(Machine& machine, std::vector<std::string> args, std::filesystem::path folder)
-      : snapshots_(machine, std::move(args), std::move(folder)) {}
+      : snapshots_(machine, std::move(args), std::move(folder)) {
+    snapshots_.keep_pictures = false;  // saved as files; nobody reads them back
+  }
   const std::vector<std::string>& args() const override { return snapshots_.args(); }
   std::optional<std::string> snapshot(const std::string& name) override {
     return snapshots_.snapshot(name);
