@@ -37,6 +37,24 @@ void EgaVgaCard::derive_memory_access() {
   read_plane_ = graphics_.read_plane();
 }
 
+void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even,
+                             std::uint8_t odd) {
+  // No read comes between the writes, so the latches, and with them what
+  // each of the two bytes stores, stay as they are.
+  const PlaneBytes data[2] = {graphics_.write(latches_, even), graphics_.write(latches_, odd)};
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t offset = address + i - window_.base;
+    if (offset >= window_.size) continue;
+    PlaneBytes planes = write_planes_;
+    if (odd_even_writes_) {
+      planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
+      offset &= ~1u;
+    }
+    PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
+    cell = (cell & ~planes) | (data[i & 1] & planes);
+  }
+}
+
 bool EgaVgaCard::claims_port(std::uint16_t port) const {
   if (port >= 0x3C0 && port <= 0x3CF) return true;
   const std::uint16_t base = crtc_base();

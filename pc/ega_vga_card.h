@@ -65,6 +65,8 @@ class EgaVgaCard final : public VideoCard {
     PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
     cell = (cell & ~planes) | (graphics_.write(latches_, value) & planes);
   }
+  void fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even,
+                   std::uint8_t odd) override;
   bool claims_port(std::uint16_t port) const override;
   std::uint8_t read_port(std::uint16_t port) override;
   void write_port(std::uint16_t port, std::uint8_t value) override {

@@ -58,6 +58,16 @@ void Machine::write16(std::uint16_t segment, std::uint16_t offset, std::uint16_t
   write8(segment, static_cast<std::uint16_t>(offset + 1), static_cast<std::uint8_t>(value >> 8));
 }
 
+void Machine::fill_linear(std::uint32_t address, std::uint32_t count, std::uint8_t even,
+                          std::uint8_t odd) {
+  address &= kMemorySize - 1;
+  if (is_video(address) && count <= kVideoWindowEnd - address) {
+    video_->fill_memory(address, count, even, odd);
+    return;
+  }
+  for (std::uint32_t i = 0; i < count; ++i) write_linear(address + i, (i & 1) ? odd : even);
+}
+
 void Machine::load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes) {
   address &= kMemorySize - 1;
   const std::size_t count = std::min<std::size_t>(bytes.size(), kMemorySize - address);

@@ -60,6 +60,9 @@ class Machine {
       memory_[address] = value;
     }
   }
+  // `count` bytes from `address` on, `even` and `odd` by turns (a word
+  // stored again and again): the same as writing each.
+  void fill_linear(std::uint32_t address, std::uint32_t count, std::uint8_t even, std::uint8_t odd);
   // Power-on contents of ROM (writes by programs to ROM are ignored).
   void load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes);
 

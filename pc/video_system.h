@@ -46,6 +46,11 @@ class VideoSystem {
     }
     if (secondary_) secondary_->write_memory(address, value);
   }
+  // The cards' VideoCard::fill_memory.
+  void fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even, std::uint8_t odd) {
+    primary_->fill_memory(address, count, even, odd);
+    if (secondary_) secondary_->fill_memory(address, count, even, odd);
+  }
   // Whether some adapter answers this port.
   bool claims_port(std::uint16_t port) const {
     return primary_->claims_port(port) || (secondary_ && secondary_->claims_port(port));

@@ -11,20 +11,6 @@ namespace {
 
 constexpr std::uint32_t kCellBytes = sizeof(double);
 
-// The bytes of cell (row, column), or an empty span outside the store.
-std::span<std::uint8_t> cell_bytes(Engine& engine, int row, int column) {
-  const ChartRecord* chart = chart_record(engine);
-  if (!chart || row < 0 || column < 0 || column >= chart->columns || row >= chart->capacity) {
-    return {};
-  }
-  ModelState& model = engine.model;
-  const ResolvedTable<double>& store =
-      resolve_table(engine.runtime().memory(), model.resolved_store, model.data_store);
-  const auto index = static_cast<std::uint32_t>(row * std::int32_t{chart->columns} + column);
-  if (index >= store.entries) return {};
-  return {reinterpret_cast<std::uint8_t*>(store.first + index), kCellBytes};
-}
-
 bool is_numeric(Engine& engine, int n) {
   return (host_param_info(engine, n) & kTypeNumeric) != 0;
 }
@@ -128,17 +114,10 @@ void cell(Engine& engine) {
 
 }  // namespace
 
-double read_cell(Engine& engine, int row, int column) {
-  const std::span<std::uint8_t> bytes = cell_bytes(engine, row, column);
-  double value = 0.0;
-  if (!bytes.empty()) std::memcpy(&value, bytes.data(), kCellBytes);
-  return value;
-}
-
 bool write_cell(Engine& engine, int row, int column, double value) {
-  const std::span<std::uint8_t> bytes = cell_bytes(engine, row, column);
-  if (bytes.empty()) return false;
-  std::memcpy(bytes.data(), &value, kCellBytes);
+  double* cell = cell_address(engine, row, column);
+  if (!cell) return false;
+  std::memcpy(cell, &value, sizeof value);
   return true;
 }
 
