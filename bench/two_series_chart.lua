@@ -27,18 +27,15 @@ Y_LABEL("Value")
 SET_TYPE(1, 1) SET_STYLE(1, 0) SET_COLOR(1, 14) LEGEND_SET(1, "Signal A")
 SET_TYPE(2, 1) SET_STYLE(2, 0) SET_COLOR(2, 11) LEGEND_SET(2, "Signal B")
 
-function DRAWXSCALE()
+-- A tick label in the width and decimals the engine gives for its side.
+local function tick_label(width, decimals)
   local side = RET_SIDE()
-  local format = string.format("%%%d.%df", math.floor(RET_XSIZE(side)), math.floor(RET_XDEC(side)))
   local value = RET_VALUE()
-  X_SCALE(string.format(format, value), value)
+  local format = string.format("%%%d.%df", math.floor(width(side)), math.floor(decimals(side)))
+  return string.format(format, value), value
 end
-function DRAWYSCALE()
-  local side = RET_SIDE()
-  local format = string.format("%%%d.%df", math.floor(RET_YSIZE(side)), math.floor(RET_YDEC(side)))
-  local value = RET_VALUE()
-  Y_SCALE(string.format(format, value), value)
-end
+function DRAWXSCALE() X_SCALE(tick_label(RET_XSIZE, RET_XDEC)) end
+function DRAWYSCALE() Y_SCALE(tick_label(RET_YSIZE, RET_YDEC)) end
 
 PLOT()
 LEGEND_SAY(RET_XPIX1() + 8, RET_YPIX2() + 6, 1, 0, 0, 3)

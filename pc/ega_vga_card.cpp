@@ -43,15 +43,8 @@ void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::ui
   // each of the two bytes stores, stay as they are.
   const PlaneBytes data[2] = {graphics_.write(latches_, even), graphics_.write(latches_, odd)};
   for (std::uint32_t i = 0; i < count; ++i) {
-    std::uint32_t offset = address + i - window_.base;
-    if (offset >= window_.size) continue;
-    PlaneBytes planes = write_planes_;
-    if (odd_even_writes_) {
-      planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
-      offset &= ~1u;
-    }
-    PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
-    cell = (cell & ~planes) | (data[i & 1] & planes);
+    const std::uint32_t offset = address + i - window_.base;
+    if (offset < window_.size) store(offset, data[i & 1]);
   }
 }
 

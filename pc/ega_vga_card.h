@@ -55,15 +55,8 @@ class EgaVgaCard final : public VideoCard {
     return graphics_.read(latches_, plane);
   }
   void write_memory(std::uint32_t address, std::uint8_t value) override {
-    std::uint32_t offset = address - window_.base;
-    if (offset >= window_.size) return;
-    PlaneBytes planes = write_planes_;
-    if (odd_even_writes_) {
-      planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
-      offset &= ~1u;
-    }
-    PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
-    cell = (cell & ~planes) | (graphics_.write(latches_, value) & planes);
+    const std::uint32_t offset = address - window_.base;
+    if (offset < window_.size) store(offset, graphics_.write(latches_, value));
   }
   void fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even,
                    std::uint8_t odd) override;
@@ -103,6 +96,18 @@ class EgaVgaCard final : public VideoCard {
   Rgb display_colour(std::uint8_t value, int lines) const;
 
  private:
+  // A write's plane bytes at a window offset, into the planes the map mask
+  // (and in odd/even mode the address) lets it reach.
+  void store(std::uint32_t offset, PlaneBytes data) {
+    PlaneBytes planes = write_planes_;
+    if (odd_even_writes_) {
+      planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
+      offset &= ~1u;
+    }
+    PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
+    cell = (cell & ~planes) | (data & planes);
+  }
+
   static constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
   static constexpr std::uint16_t kSequencerDataPort = 0x3C5;
   static constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;

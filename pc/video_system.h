@@ -19,6 +19,13 @@ class Machine;
 class VideoBios;
 
 class VideoSystem {
+  // `access` on the primary card, by its own type when it is an EGA or VGA
+  // (a final class: no virtual call). Defined before the bus functions use it.
+  template <class Access>
+  decltype(auto) on_primary(Access&& access) {
+    return ega_vga_ ? access(*ega_vga_) : access(*primary_);
+  }
+
  public:
   explicit VideoSystem(Machine& machine);
   ~VideoSystem();
@@ -30,7 +37,7 @@ class VideoSystem {
   // The bus: every byte and port access of a program passes here, so these
   // go straight to the cards.
   std::uint8_t read_memory(std::uint32_t address) {
-    if (const auto value = ega_vga_ ? ega_vga_->read_memory(address) : primary_->read_memory(address)) {
+    if (const auto value = on_primary([&](auto& card) { return card.read_memory(address); })) {
       return *value;
     }
     if (secondary_) {
@@ -39,11 +46,7 @@ class VideoSystem {
     return 0xFF;  // no card decodes it: the bus floats high
   }
   void write_memory(std::uint32_t address, std::uint8_t value) {
-    if (ega_vga_) {
-      ega_vga_->write_memory(address, value);
-    } else {
-      primary_->write_memory(address, value);
-    }
+    on_primary([&](auto& card) { card.write_memory(address, value); });
     if (secondary_) secondary_->write_memory(address, value);
   }
   // The cards' VideoCard::fill_memory.
@@ -59,11 +62,7 @@ class VideoSystem {
   std::uint8_t read_port(std::uint16_t port);
   // Ignored where no adapter answers.
   void write_port(std::uint16_t port, std::uint8_t value) {
-    if (ega_vga_) {
-      ega_vga_->write_port(port, value);
-    } else {
-      primary_->write_port(port, value);
-    }
+    on_primary([&](auto& card) { card.write_port(port, value); });
     if (secondary_) secondary_->write_port(port, value);
   }
 
