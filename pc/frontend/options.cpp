@@ -120,7 +120,8 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "  --mute             no sound\n"
       << "  --help             this text\n"
       << "\nA headless run whose program waits for a key after the key script is spent\n"
-      << "ends with exit code 3; a malformed key script is refused with exit code 2.\n";
+      << "ends with exit code 3; a malformed key script is refused with exit code 2;\n"
+      << "a run that could not save a {snap} of its key script ends with exit code 5.\n";
   return out.str();
 }
 

@@ -141,7 +141,12 @@ class ChartrunWindow : public ::testing::Test {
     display_.emplace();
     if (!display_->running()) GTEST_SKIP() << "no X server for the test: " << display_->error();
   }
-  std::string on_display() const { return "env -u WAYLAND_DISPLAY DISPLAY=" + display_->name() + " "; }
+  // The X and D-Bus client libraries behind SDL keep allocations for the life
+  // of the process, so a sanitizer build's leak check leaves a window run out.
+  std::string on_display() const {
+    return "env -u WAYLAND_DISPLAY DISPLAY=" + display_->name() +
+           " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
+  }
   std::optional<labtest::VirtualDisplay> display_;
 };
 
