@@ -1,5 +1,7 @@
 #include "pc/ega_vga_card.h"
 
+#include <algorithm>
+
 #include "pc/display_colours.h"
 #include "pc/ega_vga_scan_out.h"
 #include "pc/retrace_timing.h"
@@ -42,9 +44,14 @@ void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::ui
   // No read comes between the writes, so the latches, and with them what
   // each of the two bytes stores, stay as they are.
   const PlaneBytes data[2] = {graphics_.write(latches_, even), graphics_.write(latches_, odd)};
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t offset = address + i - window_.base;
-    if (offset < window_.size) store(offset, data[i & 1]);
+  // The writes that land in the window: from its start or the fill's, to its
+  // end or the fill's.
+  const std::uint64_t window_end = std::uint64_t{window_.base} + window_.size;
+  const std::uint64_t fill_end = std::uint64_t{address} + count;
+  const std::uint32_t first = address < window_.base ? window_.base - address : 0;
+  const std::uint64_t last = std::min(fill_end, window_end);
+  for (std::uint32_t i = first; address + std::uint64_t{i} < last; ++i) {
+    store(address + i - window_.base, data[i & 1]);
   }
 }
 
