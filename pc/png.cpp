@@ -1,7 +1,6 @@
 #include "pc/png.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -14,11 +13,12 @@ namespace {
 
 constexpr std::size_t kMaxPalette = 256;
 constexpr std::size_t kSmallPalette = 16;  // the most that 4 bits a pixel number
-// Screens are runs of one colour and rows like the row above: run-length
-// matching over rows filtered "up" gives smaller files than zlib's default
-// search, in a fraction of its time. One filter for every row spares libpng
-// trying others for each (which shrinks the file by a few percent at most).
-constexpr int kCompressionStrategy = Z_RLE;
+// Screens are runs of one colour, rows like the row above and patterns that
+// repeat along a row: zlib's level 3 over rows filtered "up" finds enough of
+// them to give files smaller than 24-bit ones at the default level, in about
+// a third of the time of the default level. One filter for every row spares
+// libpng trying others for each (which shrinks the file by a few percent).
+constexpr int kCompressionLevel = 3;
 constexpr int kRowFilters = PNG_FILTER_UP;
 
 // The palette numbers of an RGB picture's colours, in the order they first
@@ -169,7 +169,7 @@ bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
   if (layout.palette) {
     png_set_PLTE(png, info, palette.data(), static_cast<int>(layout.palette->size()));
   }
-  png_set_compression_strategy(png, kCompressionStrategy);
+  png_set_compression_level(png, kCompressionLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
   png_set_rows(png, info, const_cast<png_bytepp>(layout.rows.data()));
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
