@@ -27,27 +27,27 @@ void fill_mode12_screen(pc::Machine& machine) {
   machine.out8(0x3C5, 0x0F);
 }
 
-// Into palette numbers, as a snapshot takes it.
-void BM_DecodeMode12Screen(benchmark::State& state) {
+// Decoding that screen again and again with `decode`.
+template <class Decode>
+void decode_screen_repeatedly(benchmark::State& state, Decode decode) {
   pc::Machine machine;
   fill_mode12_screen(machine);
   for (auto _ : state) {
-    pc::IndexedImage image = pc::decode_screen(machine);
-    benchmark::DoNotOptimize(image.pixels.data());
+    const auto picture = decode(machine, pc::Screen::primary);
+    benchmark::DoNotOptimize(picture.pixels.data());
   }
   state.SetItemsProcessed(state.iterations() * 640 * 480);
+}
+
+// Into palette numbers, as a snapshot takes it.
+void BM_DecodeMode12Screen(benchmark::State& state) {
+  decode_screen_repeatedly(state, pc::decode_screen);
 }
 BENCHMARK(BM_DecodeMode12Screen)->Unit(benchmark::kMicrosecond);
 
 // Into RGB, as the window shows it.
 void BM_RenderMode12ScreenRgb(benchmark::State& state) {
-  pc::Machine machine;
-  fill_mode12_screen(machine);
-  for (auto _ : state) {
-    pc::Image image = pc::render_screen(machine);
-    benchmark::DoNotOptimize(image.pixels.data());
-  }
-  state.SetItemsProcessed(state.iterations() * 640 * 480);
+  decode_screen_repeatedly(state, pc::render_screen);
 }
 BENCHMARK(BM_RenderMode12ScreenRgb)->Unit(benchmark::kMicrosecond);
 
