@@ -1,5 +1,6 @@
-// The display's two hot paths: decoding a whole 16-colour VGA screen, and the
-// chart engine's way of writing pixels (bit mask, latch read, colour write).
+// The display's hot paths: decoding a whole 16-colour VGA screen (into
+// palette numbers for a snapshot, into RGB for the window), and the chart
+// engine's way of writing pixels (bit mask, latch read, colour write).
 #include <benchmark/benchmark.h>
 
 #include "pc/pc.h"
@@ -12,10 +13,9 @@ void set_mode(pc::Machine& machine, std::uint8_t mode) {
   machine.interrupt(0x10, regs);
 }
 
-void BM_DecodeMode12Screen(benchmark::State& state) {
-  pc::Machine machine;
+// A screen of every plane byte different, so no row decodes like its neighbour.
+void fill_mode12_screen(pc::Machine& machine) {
   set_mode(machine, 0x12);
-  // Every plane byte different, so no row decodes like its neighbour.
   machine.out8(0x3C4, 2);
   for (std::uint8_t plane = 0; plane < 4; ++plane) {
     machine.out8(0x3C5, static_cast<std::uint8_t>(1 << plane));
@@ -25,13 +25,31 @@ void BM_DecodeMode12Screen(benchmark::State& state) {
     }
   }
   machine.out8(0x3C5, 0x0F);
+}
+
+// Decoding that screen again and again with `decode`.
+template <class Decode>
+void decode_screen_repeatedly(benchmark::State& state, Decode decode) {
+  pc::Machine machine;
+  fill_mode12_screen(machine);
   for (auto _ : state) {
-    pc::Image image = pc::render_screen(machine);
-    benchmark::DoNotOptimize(image.pixels.data());
+    const auto picture = decode(machine, pc::Screen::primary);
+    benchmark::DoNotOptimize(picture.pixels.data());
   }
   state.SetItemsProcessed(state.iterations() * 640 * 480);
 }
+
+// Into palette numbers, as a snapshot takes it.
+void BM_DecodeMode12Screen(benchmark::State& state) {
+  decode_screen_repeatedly(state, pc::decode_screen);
+}
 BENCHMARK(BM_DecodeMode12Screen)->Unit(benchmark::kMicrosecond);
+
+// Into RGB, as the window shows it.
+void BM_RenderMode12ScreenRgb(benchmark::State& state) {
+  decode_screen_repeatedly(state, pc::render_screen);
+}
+BENCHMARK(BM_RenderMode12ScreenRgb)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteMode2Pixels(benchmark::State& state) {
   constexpr int kPixels = 1'000'000;

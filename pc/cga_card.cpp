@@ -66,38 +66,35 @@ void CgaCard::write_port(std::uint16_t port, std::uint8_t value) {
   }
 }
 
-Image CgaCard::render() const {
+IndexedImage CgaCard::render() const {
+  const int banks = extended_.four_hundred_lines() ? 4 : 2;
+  const int width = !mode_.graphics() ? (mode_.eighty_columns() ? 640 : 320)
+                                      : (mode_.two_colour() ? 640 : 320);
+  const int height = !mode_.graphics() ? kRows * 8 : (mode_.two_colour() ? 100 * banks : 200);
+  if (!mode_.video_enabled()) return IndexedImage(width, height, {standard_colour(0)});
   if (!mode_.graphics()) {
-    Image image(mode_.eighty_columns() ? 640 : 320, kRows * 8);
-    if (mode_.video_enabled()) render_text(image);
+    IndexedImage image(width, height, standard_colours());
+    render_text(image);
     return image;
   }
   if (!mode_.two_colour()) {
-    Image image(320, 200);
-    if (mode_.video_enabled()) render_four_colour(image);
+    IndexedImage image(width, height, four_colours());
+    render_four_colour(image);
     return image;
   }
-  const int banks = extended_.four_hundred_lines() ? 4 : 2;
-  Image image(640, 100 * banks);
-  if (mode_.video_enabled()) render_two_colour(image, banks);
+  // Colour 0 black, 1 the foreground.
+  IndexedImage image(width, height, {standard_colour(0), standard_colour(colour_.colour())});
+  render_two_colour(image, banks);
   return image;
 }
 
-void CgaCard::render_text(Image& image) const {
-  const int columns = mode_.eighty_columns() ? 80 : 40;
-  const TextPainter painter(8, 8, false, 0);
-  const std::uint32_t start = crtc_.start_address() * 2u;
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const std::uint32_t offset = start + static_cast<std::uint32_t>(row * columns + column) * 2;
-      const ColourAttribute parts = split_attribute(byte_at(offset + 1), mode_.blink());
-      painter.paint(image, column, row, byte_at(offset),
-                    {standard_colour(parts.foreground), standard_colour(parts.background)});
-    }
-  }
+std::vector<Rgb> CgaCard::standard_colours() {
+  std::vector<Rgb> colours;
+  for (std::uint8_t c = 0; c < 16; ++c) colours.push_back(standard_colour(c));
+  return colours;
 }
 
-void CgaCard::render_four_colour(Image& image) const {
+std::vector<Rgb> CgaCard::four_colours() const {
   std::array<std::uint8_t, 3> set = {2, 4, 6};  // green, red, brown
   if (mode_.no_colour_burst()) {
     set = {3, 4, 7};
@@ -105,29 +102,42 @@ void CgaCard::render_four_colour(Image& image) const {
     set = {3, 5, 7};
   }
   const std::uint8_t bright = colour_.bright_palette() ? 8 : 0;
-  const std::array<Rgb, 4> colours = {
-      standard_colour(colour_.colour()), standard_colour(static_cast<std::uint8_t>(set[0] | bright)),
-      standard_colour(static_cast<std::uint8_t>(set[1] | bright)),
-      standard_colour(static_cast<std::uint8_t>(set[2] | bright))};
-  for (int y = 0; y < 200; ++y) {
-    const std::uint32_t offset = static_cast<std::uint32_t>((y & 1) * kBankSize + (y >> 1) * kRowBytes);
-    Rgb* out = &image.at(0, y);
-    for (int b = 0; b < kRowBytes; ++b) {
-      const std::uint8_t value = byte_at(offset + static_cast<std::uint32_t>(b));
-      for (int pixel = 0; pixel < 4; ++pixel) *out++ = colours[(value >> (6 - 2 * pixel)) & 0x03];
+  return {standard_colour(colour_.colour()), standard_colour(static_cast<std::uint8_t>(set[0] | bright)),
+          standard_colour(static_cast<std::uint8_t>(set[1] | bright)),
+          standard_colour(static_cast<std::uint8_t>(set[2] | bright))};
+}
+
+void CgaCard::render_text(IndexedImage& image) const {
+  const int columns = mode_.eighty_columns() ? 80 : 40;
+  const TextPainter painter(8, 8, false, 0);
+  const std::uint32_t start = crtc_.start_address() * 2u;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const std::uint32_t offset = start + static_cast<std::uint32_t>(row * columns + column) * 2;
+      const ColourAttribute parts = split_attribute(byte_at(offset + 1), mode_.blink());
+      painter.paint(image, column, row, byte_at(offset), {parts.foreground, parts.background});
     }
   }
 }
 
-void CgaCard::render_two_colour(Image& image, int banks) const {
-  const Rgb foreground = standard_colour(colour_.colour());
-  const Rgb background = standard_colour(0);
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint32_t offset = static_cast<std::uint32_t>((y % banks) * kBankSize + (y / banks) * kRowBytes);
-    Rgb* out = &image.at(0, y);
+void CgaCard::render_four_colour(IndexedImage& image) const {
+  for (int y = 0; y < 200; ++y) {
+    const std::uint32_t offset = static_cast<std::uint32_t>((y & 1) * kBankSize + (y >> 1) * kRowBytes);
+    std::uint8_t* out = image.row(y);
     for (int b = 0; b < kRowBytes; ++b) {
       const std::uint8_t value = byte_at(offset + static_cast<std::uint32_t>(b));
-      for (int pixel = 0; pixel < 8; ++pixel) *out++ = (value & (0x80 >> pixel)) ? foreground : background;
+      for (int pixel = 0; pixel < 4; ++pixel) *out++ = (value >> (6 - 2 * pixel)) & 0x03;
+    }
+  }
+}
+
+void CgaCard::render_two_colour(IndexedImage& image, int banks) const {
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint32_t offset = static_cast<std::uint32_t>((y % banks) * kBankSize + (y / banks) * kRowBytes);
+    std::uint8_t* out = image.row(y);
+    for (int b = 0; b < kRowBytes; ++b) {
+      const std::uint8_t value = byte_at(offset + static_cast<std::uint32_t>(b));
+      for (int pixel = 0; pixel < 8; ++pixel) *out++ = (value >> (7 - pixel)) & 1;
     }
   }
 }

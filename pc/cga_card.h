@@ -51,7 +51,7 @@ class CgaCard final : public VideoCard {
   bool claims_port(std::uint16_t port) const override;
   std::uint8_t read_port(std::uint16_t port) override;
   void write_port(std::uint16_t port, std::uint8_t value) override;
-  Image render() const override;
+  IndexedImage render() const override;
   std::optional<TextScreen> text() const override;
 
   CgaModeRegister mode() const { return mode_; }
@@ -59,9 +59,12 @@ class CgaCard final : public VideoCard {
 
  private:
   std::uint8_t byte_at(std::uint32_t offset) const { return memory_[offset & (kSize - 1)]; }
-  void render_text(Image& image) const;
-  void render_four_colour(Image& image) const;
-  void render_two_colour(Image& image, int banks) const;
+  // The sixteen colours of text mode, and the four of 320x200 graphics.
+  static std::vector<Rgb> standard_colours();
+  std::vector<Rgb> four_colours() const;
+  void render_text(IndexedImage& image) const;
+  void render_four_colour(IndexedImage& image) const;
+  void render_two_colour(IndexedImage& image, int banks) const;
 
   const VirtualClock& clock_;
   Crtc crtc_;

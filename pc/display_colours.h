@@ -4,6 +4,7 @@
 // and in the CGA interpretation of 200-line modes, monochrome levels, and the
 // VGA DAC's 6-bit components.
 
+#include <array>
 #include <cstdint>
 
 #include "pc/image.h"
@@ -35,6 +36,15 @@ Rgb ega_mono_colour(std::uint8_t value);
 inline constexpr Rgb kMonoBlack{0x00, 0x00, 0x00};
 inline constexpr Rgb kMonoNormal{0xAA, 0xAA, 0xAA};
 inline constexpr Rgb kMonoBright{0xFF, 0xFF, 0xFF};
+// The monochrome pictures' palette, in that order.
+inline constexpr std::uint8_t kMonoBlackIndex = 0;
+inline constexpr std::uint8_t kMonoNormalIndex = 1;
+inline constexpr std::uint8_t kMonoBrightIndex = 2;
+inline constexpr std::array<Rgb, 3> kMonochromePalette{kMonoBlack, kMonoNormal, kMonoBright};
+// A black picture in the monochrome palette.
+inline IndexedImage monochrome_picture(int width, int height) {
+  return {width, height, {kMonochromePalette.begin(), kMonochromePalette.end()}};
+}
 
 Rgb dac_rgb(DacColour colour);
 // What a monochrome analog display shows of a colour: its luminance.

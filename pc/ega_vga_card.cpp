@@ -1,5 +1,7 @@
 #include "pc/ega_vga_card.h"
 
+#include <algorithm>
+
 #include "pc/display_colours.h"
 #include "pc/ega_vga_scan_out.h"
 #include "pc/retrace_timing.h"
@@ -10,15 +12,11 @@ namespace {
 constexpr std::uint16_t kAttributePort = 0x3C0;
 constexpr std::uint16_t kAttributeReadPort = 0x3C1;
 constexpr std::uint16_t kMiscOutputPort = 0x3C2;  // read: input status 0
-constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
-constexpr std::uint16_t kSequencerDataPort = 0x3C5;
 constexpr std::uint16_t kDacMaskPort = 0x3C6;
 constexpr std::uint16_t kDacReadIndexPort = 0x3C7;
 constexpr std::uint16_t kDacWriteIndexPort = 0x3C8;
 constexpr std::uint16_t kDacDataPort = 0x3C9;
 constexpr std::uint16_t kMiscOutputReadPort = 0x3CC;  // VGA
-constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
-constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
 constexpr std::uint16_t kStatusOffset = 6;  // input status 1 at 3BAh or 3DAh
 
 }  // namespace
@@ -29,7 +27,7 @@ EgaVgaCard::EgaVgaCard(EgaVgaDisplay display, const VirtualClock& clock)
       attributes_(is_vga_display(display)),
       crtc_(Crtc::kMaxRegisters, is_vga_display(display) ? kCrtcVgaReadable : kCrtcEgaReadable),
       misc_output_(is_mono_display(display) ? 0x02 : 0x03),
-      planes_(kPlaneSize, 0) {
+      planes_(kPlaneSize) {
   derive_memory_access();
 }
 
@@ -41,29 +39,20 @@ void EgaVgaCard::derive_memory_access() {
   read_plane_ = graphics_.read_plane();
 }
 
-std::optional<std::uint8_t> EgaVgaCard::read_memory(std::uint32_t address) {
-  std::uint32_t offset = address - window_.base;
-  if (offset >= window_.size) return std::nullopt;
-  int plane = read_plane_;
-  if (odd_even_reads_) {
-    // Address bit 0 picks the odd or even plane of the pair that read map select names.
-    plane = (read_plane_ & 2) | static_cast<int>(offset & 1);
-    offset &= ~1u;
+void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even,
+                             std::uint8_t odd) {
+  // No read comes between the writes, so the latches, and with them what
+  // each of the two bytes stores, stay as they are.
+  const PlaneBytes data[2] = {graphics_.write(latches_, even), graphics_.write(latches_, odd)};
+  // The writes that land in the window: from its start or the fill's, to its
+  // end or the fill's.
+  const std::uint64_t window_end = std::uint64_t{window_.base} + window_.size;
+  const std::uint64_t fill_end = std::uint64_t{address} + count;
+  const std::uint32_t first = address < window_.base ? window_.base - address : 0;
+  const std::uint64_t last = std::min(fill_end, window_end);
+  for (std::uint32_t i = first; address + std::uint64_t{i} < last; ++i) {
+    store(address + i - window_.base, data[i & 1]);
   }
-  latches_ = planes_[offset & (kPlaneSize - 1)];
-  return graphics_.read(latches_, plane);
-}
-
-void EgaVgaCard::write_memory(std::uint32_t address, std::uint8_t value) {
-  std::uint32_t offset = address - window_.base;
-  if (offset >= window_.size) return;
-  PlaneBytes planes = write_planes_;
-  if (odd_even_writes_) {
-    planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
-    offset &= ~1u;
-  }
-  PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
-  cell = (cell & ~planes) | (graphics_.write(latches_, value) & planes);
 }
 
 bool EgaVgaCard::claims_port(std::uint16_t port) const {
@@ -108,7 +97,7 @@ std::uint8_t EgaVgaCard::read_port(std::uint16_t port) {
   return 0xFF;
 }
 
-void EgaVgaCard::write_port(std::uint16_t port, std::uint8_t value) {
+void EgaVgaCard::write_other_port(std::uint16_t port, std::uint8_t value) {
   const std::uint16_t base = crtc_base();
   if (port == base) {
     crtc_.write_index(value);
@@ -124,20 +113,6 @@ void EgaVgaCard::write_port(std::uint16_t port, std::uint8_t value) {
       break;
     case kMiscOutputPort:
       misc_output_ = value;
-      break;
-    case kSequencerIndexPort:
-      sequencer_.write_index(value);
-      break;
-    case kSequencerDataPort:
-      sequencer_.write_data(value);
-      derive_memory_access();
-      break;
-    case kGraphicsIndexPort:
-      graphics_.write_index(value);
-      break;
-    case kGraphicsDataPort:
-      graphics_.write_data(value);
-      derive_memory_access();
       break;
     default:
       if (!vga()) break;
@@ -161,7 +136,7 @@ Rgb EgaVgaCard::display_colour(std::uint8_t value, int lines) const {
   return {};
 }
 
-Image EgaVgaCard::render() const { return render_ega_vga(*this); }
+IndexedImage EgaVgaCard::render() const { return render_ega_vga(*this); }
 
 std::optional<TextScreen> EgaVgaCard::text() const { return ega_vga_text(*this); }
 

@@ -15,6 +15,7 @@
 #include "pc/sequencer.h"
 #include "pc/vga_dac.h"
 #include "pc/video_card.h"
+#include "pc/zeroed_array.h"
 
 namespace pc {
 
@@ -39,12 +40,44 @@ class EgaVgaCard final : public VideoCard {
 
   EgaVgaCard(EgaVgaDisplay display, const VirtualClock& clock);
 
-  std::optional<std::uint8_t> read_memory(std::uint32_t address) override;
-  void write_memory(std::uint32_t address, std::uint8_t value) override;
+  // The per-byte path and the controllers' ports, inline: a program drawing
+  // in a planar mode sets the bit mask, reads and writes for every pixel.
+  std::optional<std::uint8_t> read_memory(std::uint32_t address) override {
+    std::uint32_t offset = address - window_.base;
+    if (offset >= window_.size) return std::nullopt;
+    int plane = read_plane_;
+    if (odd_even_reads_) {
+      // Address bit 0 picks the odd or even plane of the pair that read map select names.
+      plane = (read_plane_ & 2) | static_cast<int>(offset & 1);
+      offset &= ~1u;
+    }
+    latches_ = planes_[offset & (kPlaneSize - 1)];
+    return graphics_.read(latches_, plane);
+  }
+  void write_memory(std::uint32_t address, std::uint8_t value) override {
+    const std::uint32_t offset = address - window_.base;
+    if (offset < window_.size) store(offset, graphics_.write(latches_, value));
+  }
+  void fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even,
+                   std::uint8_t odd) override;
   bool claims_port(std::uint16_t port) const override;
   std::uint8_t read_port(std::uint16_t port) override;
-  void write_port(std::uint16_t port, std::uint8_t value) override;
-  Image render() const override;
+  void write_port(std::uint16_t port, std::uint8_t value) override {
+    switch (port) {
+      case kSequencerIndexPort: sequencer_.write_index(value); break;
+      case kSequencerDataPort:
+        sequencer_.write_data(value);
+        if (Sequencer::feeds_memory_access(sequencer_.index())) derive_memory_access();
+        break;
+      case kGraphicsIndexPort: graphics_.write_index(value); break;
+      case kGraphicsDataPort:
+        graphics_.write_data(value);
+        if (GraphicsController::feeds_memory_access(graphics_.index())) derive_memory_access();
+        break;
+      default: write_other_port(port, value); break;
+    }
+  }
+  IndexedImage render() const override;
   std::optional<TextScreen> text() const override;
 
   EgaVgaDisplay display() const { return display_; }
@@ -63,6 +96,23 @@ class EgaVgaCard final : public VideoCard {
   Rgb display_colour(std::uint8_t value, int lines) const;
 
  private:
+  // A write's plane bytes at a window offset, into the planes the map mask
+  // (and in odd/even mode the address) lets it reach.
+  void store(std::uint32_t offset, PlaneBytes data) {
+    PlaneBytes planes = write_planes_;
+    if (odd_even_writes_) {
+      planes &= (offset & 1) ? 0xFF00FF00u : 0x00FF00FFu;
+      offset &= ~1u;
+    }
+    PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
+    cell = (cell & ~planes) | (data & planes);
+  }
+
+  static constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
+  static constexpr std::uint16_t kSequencerDataPort = 0x3C5;
+  static constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
+  static constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
+  void write_other_port(std::uint16_t port, std::uint8_t value);
   std::uint16_t crtc_base() const { return (misc_output_ & 0x01) ? 0x3D4 : 0x3B4; }
   void derive_memory_access();
   std::uint8_t input_status();
@@ -75,7 +125,7 @@ class EgaVgaCard final : public VideoCard {
   Crtc crtc_;
   VgaDac dac_;
   std::uint8_t misc_output_ = 0;
-  std::vector<PlaneBytes> planes_;
+  ZeroedArray<PlaneBytes> planes_;
   PlaneBytes latches_ = 0;
 
   // Derived from the sequencer and graphics controller for the per-byte path.

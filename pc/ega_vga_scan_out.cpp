@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "pc/ega_vga_card.h"
 #include "pc/text_cells.h"
@@ -27,8 +28,8 @@ constexpr std::array<std::uint64_t, 256> make_pixel_spread() {
 constexpr std::array<std::uint64_t, 256> kPixelSpread = make_pixel_spread();
 
 // The sixteen colours the pixel values show now.
-std::array<Rgb, 16> pixel_colours(const EgaVgaCard& card, int lines) {
-  std::array<Rgb, 16> colours{};
+std::vector<Rgb> pixel_colours(const EgaVgaCard& card, int lines) {
+  std::vector<Rgb> colours(16);
   for (int pixel = 0; pixel < 16; ++pixel) {
     colours[pixel] = card.display_colour(card.attributes().colour_of(static_cast<std::uint8_t>(pixel)), lines);
   }
@@ -43,41 +44,39 @@ std::uint32_t row_offset(const ScanFormat& format, int y) {
   return format.start + static_cast<std::uint32_t>(y) * format.row_bytes;
 }
 
-void render_planar(const EgaVgaCard& card, const ScanFormat& format, Image& image) {
-  const auto colours = pixel_colours(card, format.lines);
+// The pictures' colour numbers are the pixel values: the palette is pixel_colours.
+void render_planar(const EgaVgaCard& card, const ScanFormat& format, IndexedImage& image) {
   const int bytes = format.width / 8;
   for (int y = 0; y < format.height; ++y) {
     const std::uint32_t offset = row_offset(format, y);
-    Rgb* out = &image.at(0, y);
+    std::uint8_t* out = image.row(y);
     for (int b = 0; b < bytes; ++b) {
       const PlaneBytes planes = card.plane_bytes(offset + static_cast<std::uint32_t>(b));
       const std::uint64_t pixels = kPixelSpread[plane_byte(planes, 0)] |
                                    (kPixelSpread[plane_byte(planes, 1)] << 1) |
                                    (kPixelSpread[plane_byte(planes, 2)] << 2) |
                                    (kPixelSpread[plane_byte(planes, 3)] << 3);
-      for (int pixel = 0; pixel < 8; ++pixel) *out++ = colours[(pixels >> (8 * pixel)) & 0x0F];
+      for (int pixel = 0; pixel < 8; ++pixel) *out++ = (pixels >> (8 * pixel)) & 0x0F;
     }
   }
 }
 
-void render_interleaved(const EgaVgaCard& card, const ScanFormat& format, Image& image) {
-  const auto colours = pixel_colours(card, format.lines);
+void render_interleaved(const EgaVgaCard& card, const ScanFormat& format, IndexedImage& image) {
   const int bytes = format.width / 4;
   for (int y = 0; y < format.height; ++y) {
     const std::uint32_t offset = row_offset(format, y);
-    Rgb* out = &image.at(0, y);
+    std::uint8_t* out = image.row(y);
     for (int b = 0; b < bytes; ++b) {
       // CPU byte o lies in plane (o & 1) at o with bit 0 cleared.
       const std::uint32_t cpu = offset + static_cast<std::uint32_t>(b);
       const std::uint8_t value = plane_byte(card.plane_bytes(cpu & ~1u), static_cast<int>(cpu & 1));
-      for (int pixel = 0; pixel < 4; ++pixel) *out++ = colours[(value >> (6 - 2 * pixel)) & 0x03];
+      for (int pixel = 0; pixel < 4; ++pixel) *out++ = (value >> (6 - 2 * pixel)) & 0x03;
     }
   }
 }
 
-void render_text(const EgaVgaCard& card, const ScanFormat& format, Image& image) {
+void render_text(const EgaVgaCard& card, const ScanFormat& format, IndexedImage& image) {
   const AttributeModeRegister mode = card.attributes().mode_control();
-  const auto colours = pixel_colours(card, format.lines);
   const int underline = card.crtc().reg(kCrtcUnderline) & 0x1F;
   const TextPainter painter(format.cell_width, format.cell_height, mode.line_graphics(), underline);
   for (int row = 0; row < format.rows; ++row) {
@@ -89,7 +88,7 @@ void render_text(const EgaVgaCard& card, const ScanFormat& format, Image& image)
       const ColourAttribute parts = split_attribute(attribute, mode.blink());
       const bool underlined = mode.monochrome() && (attribute & 0x77) == 0x01;
       painter.paint(image, column, row, plane_byte(cell, 0),
-                    {colours[parts.foreground], colours[parts.background], underlined});
+                    {parts.foreground, parts.background, underlined});
     }
   }
 }
@@ -130,11 +129,13 @@ ScanFormat ega_vga_scan_format(const EgaVgaCard& card) {
   return format;
 }
 
-Image render_ega_vga(const EgaVgaCard& card) {
+IndexedImage render_ega_vga(const EgaVgaCard& card) {
   const ScanFormat format = ega_vga_scan_format(card);
-  Image image(format.width, format.height);
   const bool screen_off = card.vga() && card.sequencer().clocking_mode().screen_off();
-  if (!card.attributes().display_enabled() || screen_off) return image;  // black
+  if (!card.attributes().display_enabled() || screen_off) {
+    return IndexedImage(format.width, format.height, {Rgb{}});  // black
+  }
+  IndexedImage image(format.width, format.height, pixel_colours(card, format.lines));
   switch (format.kind) {
     case ScanKind::text: render_text(card, format, image); break;
     case ScanKind::planar: render_planar(card, format, image); break;

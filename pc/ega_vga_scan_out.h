@@ -33,7 +33,7 @@ struct ScanFormat {
 };
 
 ScanFormat ega_vga_scan_format(const EgaVgaCard& card);
-Image render_ega_vga(const EgaVgaCard& card);
+IndexedImage render_ega_vga(const EgaVgaCard& card);
 std::optional<TextScreen> ega_vga_text(const EgaVgaCard& card);
 
 }  // namespace pc

@@ -1,8 +1,11 @@
 #pragma once
 // The EGA/VGA graphics controller (ports 3CEh index, 3CFh data): how a CPU
 // byte and the latches become the four plane bytes of a write, and what a
-// read returns. Values derived from the registers are recomputed on every
-// register write, so that the per-byte path is a handful of word operations.
+// read returns. All inline: the bus takes it for every byte a program reads
+// or writes in a planar mode. The values derived from a register are
+// recomputed when that register is written, so that the per-byte path is a
+// handful of word operations and a register write (the bit mask, once a
+// pixel) stays cheap.
 
 #include <array>
 #include <cstdint>
@@ -65,32 +68,101 @@ class GraphicsController {
   };
   static constexpr int kRegisterCount = 9;
 
-  GraphicsController() { derive(); }
+  GraphicsController() {
+    for (int index = 0; index < kRegisterCount; ++index) derive(index);
+  }
 
   void write_index(std::uint8_t value) { index_ = value & 0x0F; }
   std::uint8_t index() const { return index_; }
   void write_data(std::uint8_t value) { write_register(index_, value); }
   std::uint8_t read_data() const { return index_ < kRegisterCount ? regs_[index_] : 0xFF; }
-  void write_register(int index, std::uint8_t value);
+  void write_register(int index, std::uint8_t value) {
+    if (index < 0 || index >= kRegisterCount) return;  // no such register: the write goes nowhere
+    regs_[index] = value;
+    derive(index);
+  }
   std::uint8_t reg(int index) const { return regs_[index]; }
 
   // The plane bytes that a CPU write of `cpu_byte` stores, given the latches
   // (the map mask is the sequencer's, applied by the caller).
-  PlaneBytes write(PlaneBytes latches, std::uint8_t cpu_byte) const;
+  PlaneBytes write(PlaneBytes latches, std::uint8_t cpu_byte) const {
+    PlaneBytes data = 0;
+    PlaneBytes mask = bit_mask_;
+    switch (write_mode_) {
+      case 0:
+        // The rotated byte in every plane, but set/reset in the planes it is enabled for.
+        data = (spread_byte(rotate(cpu_byte)) & ~enable_set_reset_) | (set_reset_ & enable_set_reset_);
+        break;
+      case 1:
+        return latches;  // the latches as they are: bit mask and function play no part
+      case 2:
+        data = spread_planes(cpu_byte & 0x0F);  // the low nibble is the colour
+        break;
+      default:
+        // Write mode 3: set/reset is the colour, the rotated byte ANDed with the bit mask the mask.
+        data = set_reset_;
+        mask &= spread_byte(rotate(cpu_byte));
+        break;
+    }
+    data = combine(data, latches);
+    return (data & mask) | (latches & ~mask);
+  }
   // The byte a CPU read returns once the latches hold the addressed plane
   // bytes; read mode 0 returns the byte of `plane`.
-  std::uint8_t read(PlaneBytes latches, int plane) const;
+  std::uint8_t read(PlaneBytes latches, int plane) const {
+    if (!read_compares_) return plane_byte(latches, plane);
+    // Read mode 1: a bit is set where every plane that counts matches the compare colour.
+    const PlaneBytes differs = (latches ^ colour_compare_) & colour_care_;
+    const std::uint8_t any = static_cast<std::uint8_t>(differs | (differs >> 8) | (differs >> 16) |
+                                                       (differs >> 24));
+    return static_cast<std::uint8_t>(~any);
+  }
+
+  // Whether a write to register `index` changes how CPU addresses reach the
+  // planes (read map select, odd/even reads, the memory map).
+  static constexpr bool feeds_memory_access(int index) {
+    return index == kReadMapSelect || index == kMode || index == kMisc;
+  }
 
   GraphicsModeRegister mode() const { return {regs_[kMode]}; }
   GraphicsMiscRegister misc() const { return {regs_[kMisc]}; }
   int read_plane() const { return regs_[kReadMapSelect] & 0x03; }
 
  private:
-  void derive();
+  // Recomputes the values derived from register `index`.
+  void derive(int index) {
+    const std::uint8_t value = regs_[index];
+    switch (index) {
+      case kSetReset: set_reset_ = spread_planes(value & 0x0F); break;
+      case kEnableSetReset: enable_set_reset_ = spread_planes(value & 0x0F); break;
+      case kColourCompare: colour_compare_ = spread_planes(value & 0x0F); break;
+      case kColourDontCare: colour_care_ = spread_planes(value & 0x0F); break;
+      case kBitMask: bit_mask_ = spread_byte(value); break;
+      case kDataRotate: {
+        const DataRotateRegister rotate{value};
+        rotate_count_ = rotate.rotate_count();
+        function_ = rotate.function();
+        break;
+      }
+      case kMode:
+        write_mode_ = mode().write_mode();
+        read_compares_ = mode().read_compares();
+        break;
+      default: break;  // read map select and misc feed no derived value here
+    }
+  }
   std::uint8_t rotate(std::uint8_t value) const {
     return static_cast<std::uint8_t>((value >> rotate_count_) | (value << ((8 - rotate_count_) & 7)));
   }
-  PlaneBytes combine(PlaneBytes data, PlaneBytes latches) const;
+  PlaneBytes combine(PlaneBytes data, PlaneBytes latches) const {
+    switch (function_) {
+      case LogicalFunction::replace: return data;
+      case LogicalFunction::and_latches: return data & latches;
+      case LogicalFunction::or_latches: return data | latches;
+      case LogicalFunction::xor_latches: return data ^ latches;
+    }
+    return data;
+  }
 
   std::array<std::uint8_t, kRegisterCount> regs_{0, 0, 0, 0, 0, 0, 0, 0, 0xFF};
   std::uint8_t index_ = 0;

@@ -57,25 +57,27 @@ void HerculesCard::write_port(std::uint16_t port, std::uint8_t value) {
   }
 }
 
-Image HerculesCard::render() const {
+IndexedImage HerculesCard::render() const {
   if (!shows_graphics()) {
-    Image image(kMonochromeTextWidth, kMonochromeTextHeight);
+    IndexedImage image = monochrome_picture(kMonochromeTextWidth, kMonochromeTextHeight);
     if (mode_.display_on()) {
       const std::uint32_t start = shown_page() + crtc_.start_address() * 2u;
       render_monochrome_text({memory_, start, 2 * kPageSize - 1}, mode_.blink(), image);
     }
     return image;
   }
-  Image image(kWidth, kHeight);
+  IndexedImage image = monochrome_picture(kWidth, kHeight);
   if (!mode_.display_on()) return image;
   const std::uint32_t page = shown_page();
   for (int y = 0; y < kHeight; ++y) {
     const std::uint32_t offset = page + static_cast<std::uint32_t>(y & 3) * kBankSize +
                                  static_cast<std::uint32_t>(y >> 2) * kRowBytes;
-    Rgb* out = &image.at(0, y);
+    std::uint8_t* out = image.row(y);
     for (int b = 0; b < kRowBytes; ++b) {
       const std::uint8_t value = memory_[offset + static_cast<std::uint32_t>(b)];
-      for (int pixel = 0; pixel < 8; ++pixel) *out++ = (value & (0x80 >> pixel)) ? kMonoBright : kMonoBlack;
+      for (int pixel = 0; pixel < 8; ++pixel) {
+        *out++ = (value & (0x80 >> pixel)) ? kMonoBrightIndex : kMonoBlackIndex;
+      }
     }
   }
   return image;

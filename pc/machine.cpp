@@ -8,14 +8,9 @@
 #include "pc/graphics_characters.h"
 #include "pc/program_exit.h"
 #include "pc/rom_fonts.h"
-#include "pc/video_system.h"
 
 namespace pc {
 namespace {
-
-constexpr std::uint32_t kVideoWindowStart = 0xA0000;
-constexpr std::uint32_t kVideoWindowEnd = 0xC0000;
-constexpr std::uint16_t kSpeakerPort = 0x61;
 
 // The machine on its own, with no frontend: keys come only from what a test
 // pushed into the keyboard buffer, and DOS output is only recorded.
@@ -34,7 +29,7 @@ class StandaloneHost final : public HostIo {
 
 Machine::Machine(MachineConfig config)
     : config_(std::move(config)),
-      memory_(kMemorySize, 0),
+      memory_(kMemorySize),
       video_(std::make_unique<VideoSystem>(*this)),
       dos_(std::make_unique<Dos>(config_.dos_directory)),
       standalone_host_(std::make_unique<StandaloneHost>()),
@@ -65,43 +60,26 @@ void Machine::write16(std::uint16_t segment, std::uint16_t offset, std::uint16_t
   write8(segment, static_cast<std::uint16_t>(offset + 1), static_cast<std::uint8_t>(value >> 8));
 }
 
-std::uint8_t Machine::read_linear(std::uint32_t address) {
+void Machine::fill_linear(std::uint32_t address, std::uint32_t count, std::uint8_t even,
+                          std::uint8_t odd) {
   address &= kMemorySize - 1;
-  if (address >= kVideoWindowStart && address < kVideoWindowEnd) {
-    return video_->read_memory(address);
-  }
-  return memory_[address];
-}
-
-void Machine::write_linear(std::uint32_t address, std::uint8_t value) {
-  address &= kMemorySize - 1;
-  if (address >= kVideoWindowStart && address < kVideoWindowEnd) {
-    video_->write_memory(address, value);
+  if (is_video(address) && count <= kVideoWindowEnd - address) {
+    video_->fill_memory(address, count, even, odd);
     return;
   }
-  if (is_rom(address)) return;
-  memory_[address] = value;
+  for (std::uint32_t i = 0; i < count; ++i) write_linear(address + i, (i & 1) ? odd : even);
 }
 
 void Machine::load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes) {
   address &= kMemorySize - 1;
   const std::size_t count = std::min<std::size_t>(bytes.size(), kMemorySize - address);
-  std::copy_n(bytes.begin(), count, memory_.begin() + address);
+  std::copy_n(bytes.begin(), count, memory_.data() + address);
 }
 
 std::uint8_t Machine::in8(std::uint16_t port) {
   clock_.advance(kPortReadNs);
   if (port == kSpeakerPort) return speaker_.port61();
-  if (video_->claims_port(port)) return video_->read_port(port);
-  return 0xFF;  // nothing answers: the bus floats high
-}
-
-void Machine::out8(std::uint16_t port, std::uint8_t value) {
-  if (port == kSpeakerPort) {
-    speaker_.write_port61(value, clock_.now_ns());
-    return;
-  }
-  if (video_->claims_port(port)) video_->write_port(port, value);
+  return video_->read_port(port);  // 0FFh where no adapter answers: the bus floats high
 }
 
 void Machine::out16(std::uint16_t port, std::uint16_t value) {

@@ -16,10 +16,11 @@
 #include "pc/machine_config.h"
 #include "pc/registers.h"
 #include "pc/speaker.h"
+#include "pc/video_system.h"
+#include "pc/zeroed_array.h"
 
 namespace pc {
 
-class VideoSystem;
 class Dos;
 
 class Machine {
@@ -46,14 +47,34 @@ class Machine {
   // Little-endian words; the offset of the second byte wraps within the segment.
   std::uint16_t read16(std::uint16_t segment, std::uint16_t offset);
   void write16(std::uint16_t segment, std::uint16_t offset, std::uint16_t value);
-  std::uint8_t read_linear(std::uint32_t address);
-  void write_linear(std::uint32_t address, std::uint8_t value);
+  std::uint8_t read_linear(std::uint32_t address) {
+    address &= kMemorySize - 1;
+    if (is_video(address)) return video_->read_memory(address);
+    return memory_[address];
+  }
+  void write_linear(std::uint32_t address, std::uint8_t value) {
+    address &= kMemorySize - 1;
+    if (is_video(address)) {
+      video_->write_memory(address, value);
+    } else if (!is_rom(address)) {
+      memory_[address] = value;
+    }
+  }
+  // `count` bytes from `address` on, `even` and `odd` by turns (a word
+  // stored again and again): the same as writing each.
+  void fill_linear(std::uint32_t address, std::uint32_t count, std::uint8_t even, std::uint8_t odd);
   // Power-on contents of ROM (writes by programs to ROM are ignored).
   void load_rom(std::uint32_t address, std::span<const std::uint8_t> bytes);
 
   // --- I/O ports.
   std::uint8_t in8(std::uint16_t port);
-  void out8(std::uint16_t port, std::uint8_t value);
+  void out8(std::uint16_t port, std::uint8_t value) {
+    if (port == kSpeakerPort) {
+      speaker_.write_port61(value, clock_.now_ns());
+    } else {
+      video_->write_port(port, value);  // a port no adapter decodes takes nothing
+    }
+  }
   // A word out: the low byte to `port`, the high byte to `port + 1`.
   void out16(std::uint16_t port, std::uint16_t value);
 
@@ -105,13 +126,19 @@ class Machine {
   [[noreturn]] void exit(int code);
 
  private:
+  static constexpr std::uint32_t kVideoWindowStart = 0xA0000;
+  static constexpr std::uint32_t kVideoWindowEnd = 0xC0000;
+  static constexpr std::uint16_t kSpeakerPort = 0x61;
+  static bool is_video(std::uint32_t address) {
+    return address >= kVideoWindowStart && address < kVideoWindowEnd;
+  }
   bool is_rom(std::uint32_t address) const { return address >= 0xC0000; }
   void power_on();
   void equipment_interrupt(Regs& regs);
   void keyboard_interrupt(Regs& regs);
 
   MachineConfig config_;
-  std::vector<std::uint8_t> memory_;
+  ZeroedArray<std::uint8_t> memory_;
   bool interrupts_enabled_ = true;
   bool recording_interrupts_ = false;
   std::vector<InterruptCall> recorded_interrupts_;

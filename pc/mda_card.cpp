@@ -1,5 +1,6 @@
 #include "pc/mda_card.h"
 
+#include "pc/display_colours.h"
 #include "pc/monochrome_text.h"
 #include "pc/retrace_timing.h"
 
@@ -48,8 +49,8 @@ void MdaCard::write_port(std::uint16_t port, std::uint8_t value) {
   if (port == kModeControl) mode_.raw = value;
 }
 
-Image MdaCard::render() const {
-  Image image(kMonochromeTextWidth, kMonochromeTextHeight);
+IndexedImage MdaCard::render() const {
+  IndexedImage image = monochrome_picture(kMonochromeTextWidth, kMonochromeTextHeight);
   if (mode_.display_on()) {
     render_monochrome_text({memory_, crtc_.start_address() * 2u, kMemorySize - 1}, mode_.blink(), image);
   }

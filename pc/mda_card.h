@@ -44,7 +44,7 @@ class MdaCard final : public VideoCard {
   bool claims_port(std::uint16_t port) const override;
   std::uint8_t read_port(std::uint16_t port) override;
   void write_port(std::uint16_t port, std::uint8_t value) override;
-  Image render() const override;
+  IndexedImage render() const override;
   std::optional<TextScreen> text() const override;
 
  private:

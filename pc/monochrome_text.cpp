@@ -18,7 +18,7 @@ std::uint8_t byte_at(const MonochromeTextMemory& memory, std::uint32_t offset) {
 
 }  // namespace
 
-void render_monochrome_text(const MonochromeTextMemory& memory, bool blink, Image& image) {
+void render_monochrome_text(const MonochromeTextMemory& memory, bool blink, IndexedImage& image) {
   const TextPainter painter(kCellWidth, kCellHeight, true, kUnderlineLine);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {

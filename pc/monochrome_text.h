@@ -21,7 +21,8 @@ struct MonochromeTextMemory {
 inline constexpr int kMonochromeTextWidth = 720;
 inline constexpr int kMonochromeTextHeight = 350;
 
-void render_monochrome_text(const MonochromeTextMemory& memory, bool blink, Image& image);
+// Paints the cells into a picture with kMonochromePalette.
+void render_monochrome_text(const MonochromeTextMemory& memory, bool blink, IndexedImage& image);
 TextScreen monochrome_text_cells(const MonochromeTextMemory& memory, const Crtc& crtc);
 
 }  // namespace pc

@@ -1,15 +1,18 @@
 #include "pc/screen.h"
 
-#include <fstream>
-
 #include "pc/cp866.h"
 #include "pc/machine.h"
+#include "pc/output_file.h"
 #include "pc/png.h"
 #include "pc/video_system.h"
 
 namespace pc {
 
-Image render_screen(const Machine& machine, Screen screen) { return machine.video().render(screen); }
+IndexedImage decode_screen(const Machine& machine, Screen screen) {
+  return machine.video().render(screen);
+}
+
+Image render_screen(const Machine& machine, Screen screen) { return decode_screen(machine, screen).to_rgb(); }
 
 std::optional<TextScreen> text_cells(const Machine& machine, Screen screen) {
   return machine.video().text(screen);
@@ -29,18 +32,17 @@ std::vector<std::string> text_screen(const Machine& machine, Screen screen) {
   return lines;
 }
 
-std::optional<std::string> save_snapshot(const Machine& machine, const std::filesystem::path& folder,
+std::optional<std::string> save_snapshot(const IndexedImage& image, const std::vector<std::string>& text,
+                                         const std::filesystem::path& folder,
                                          const std::string& name) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return "cannot create the snapshot folder " + folder.string() + ": " + error.message();
-  if (auto failure = write_png(render_screen(machine), folder / (name + ".png"))) return failure;
-  const auto lines = text_screen(machine);
-  if (lines.empty()) return std::nullopt;
-  std::ofstream text(folder / (name + ".txt"), std::ios::binary);
-  for (const auto& line : lines) text << line << '\n';
-  if (!text) return "cannot write " + (folder / (name + ".txt")).string();
-  return std::nullopt;
+  if (auto failure = write_png(image, folder / (name + ".png"))) return failure;
+  if (text.empty()) return std::nullopt;
+  std::string lines;
+  for (const auto& line : text) lines.append(line).push_back('\n');
+  return write_output_file(folder / (name + ".txt"), lines);
 }
 
 }  // namespace pc

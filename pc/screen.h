@@ -37,7 +37,10 @@ struct TextScreen {
 };
 
 // The picture the display shows now, at the mode's own resolution (a CRT shows
-// every mode at an aspect of 4:3).
+// every mode at an aspect of 4:3), as the display decodes it: palette numbers
+// with the palette of the colours the screen can show now.
+IndexedImage decode_screen(const Machine& machine, Screen screen = Screen::primary);
+// The same picture in RGB.
 Image render_screen(const Machine& machine, Screen screen = Screen::primary);
 
 // The cells of the text mode that is on, or nothing in a graphics mode.
@@ -46,9 +49,11 @@ std::optional<TextScreen> text_cells(const Machine& machine, Screen screen = Scr
 // A text mode's rows as UTF-8, every column included; empty in a graphics mode.
 std::vector<std::string> text_screen(const Machine& machine, Screen screen = Screen::primary);
 
-// Saves the screen as NAME.png, and in a text mode also NAME.txt, in `folder`.
-// Returns an error message, or nothing on success.
-std::optional<std::string> save_snapshot(const Machine& machine, const std::filesystem::path& folder,
+// Saves a screen as decoded once (its picture and, in a text mode, its rows)
+// as NAME.png, and with rows also NAME.txt, in `folder`. Returns an error
+// message naming the file that could not be written, or nothing on success.
+std::optional<std::string> save_snapshot(const IndexedImage& image, const std::vector<std::string>& text,
+                                         const std::filesystem::path& folder,
                                          const std::string& name);
 
 }  // namespace pc

@@ -40,8 +40,18 @@ class Sequencer {
   std::uint8_t index() const { return index_; }
   void write_data(std::uint8_t value) { write_register(index_, value); }
   std::uint8_t read_data() const { return index_ < kRegisterCount ? regs_[index_] : 0xFF; }
-  void write_register(int index, std::uint8_t value);
+  void write_register(int index, std::uint8_t value) {
+    if (index < 0 || index >= kRegisterCount) return;
+    regs_[index] = value;
+    derive();
+  }
   std::uint8_t reg(int index) const { return regs_[index]; }
+
+  // Whether a write to register `index` changes how CPU writes reach the
+  // planes (the map mask, the memory mode).
+  static constexpr bool feeds_memory_access(int index) {
+    return index == kMapMask || index == kMemoryMode;
+  }
 
   // FFh in the bytes of the planes that CPU writes reach.
   PlaneBytes write_planes() const { return write_planes_; }

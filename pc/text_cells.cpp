@@ -9,13 +9,14 @@ CellColours monochrome_cell_colours(std::uint8_t attribute, bool blink) {
   const bool bright = (attribute & 0x08) != 0;
   switch (attribute & 0x77) {
     case 0x00:  // non-display
-      return {kMonoBlack, kMonoBlack, false};
+      return {kMonoBlackIndex, kMonoBlackIndex, false};
     case 0x70: {  // reverse video
       const bool bright_background = !blink && (attribute & 0x80) != 0;
-      return {kMonoBlack, bright_background ? kMonoBright : kMonoNormal, false};
+      return {kMonoBlackIndex, bright_background ? kMonoBrightIndex : kMonoNormalIndex, false};
     }
     default:  // normal video, whatever the background bits say
-      return {bright ? kMonoBright : kMonoNormal, kMonoBlack, (attribute & 0x07) == 0x01};
+      return {bright ? kMonoBrightIndex : kMonoNormalIndex, kMonoBlackIndex,
+              (attribute & 0x07) == 0x01};
   }
 }
 

@@ -24,6 +24,7 @@ constexpr ColourAttribute split_attribute(std::uint8_t attribute, bool blink) {
 // The MDA's attributes: 00h, 08h, 80h and 88h are blank, 70h (and 78h, F0h,
 // F8h) reverse video; every other attribute is normal video (lit on black,
 // bright with bit 3), underlined when its foreground bits are 001.
+// The colours are numbers in kMonochromePalette.
 CellColours monochrome_cell_colours(std::uint8_t attribute, bool blink);
 
 struct CursorLines {

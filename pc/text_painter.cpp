@@ -21,7 +21,7 @@ TextPainter::TextPainter(int cell_width, int cell_height, bool line_graphics, in
   }
 }
 
-void TextPainter::paint(Image& image, int column, int row, std::uint8_t character,
+void TextPainter::paint(IndexedImage& image, int column, int row, std::uint8_t character,
                         CellColours colours) const {
   const int left = column * cell_width_;
   const int top = row * cell_height_;
@@ -31,7 +31,7 @@ void TextPainter::paint(Image& image, int column, int row, std::uint8_t characte
   for (int line = 0; line < cell_height_; ++line) {
     std::uint8_t bits = line < glyph_height_ ? glyphs_[glyph + line] : 0;
     if (colours.underline && line == underline_line_) bits = 0xFF;
-    Rgb* out = &image.at(left, top + line);
+    std::uint8_t* out = image.row(top + line) + left;
     for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? colours.foreground : colours.background;
     for (int x = 8; x < cell_width_; ++x) {
       const bool on = (extend || (colours.underline && line == underline_line_)) && (bits & 0x01);

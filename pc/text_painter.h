@@ -10,9 +10,10 @@
 
 namespace pc {
 
+// The palette numbers of a cell's colours.
 struct CellColours {
-  Rgb foreground;
-  Rgb background;
+  std::uint8_t foreground = 0;
+  std::uint8_t background = 0;
   bool underline = false;
 };
 
@@ -22,7 +23,8 @@ class TextPainter {
   // repeats the eighth (so box-drawing lines join); else it is background.
   TextPainter(int cell_width, int cell_height, bool line_graphics, int underline_line);
 
-  void paint(Image& image, int column, int row, std::uint8_t character, CellColours colours) const;
+  void paint(IndexedImage& image, int column, int row, std::uint8_t character,
+             CellColours colours) const;
 
  private:
   int cell_width_;

@@ -145,11 +145,9 @@ bool VideoBios::set_mode_on(Screen target, std::uint8_t mode, bool keep_memory) 
 }
 
 void VideoBios::clear_screen(const BiosVideoMode& mode) {
-  for (std::uint32_t offset = 0; offset < mode.clear_bytes; offset += 2) {
-    const std::uint32_t address = Machine::linear(mode.segment, 0) + offset;
-    machine_.write_linear(address, static_cast<std::uint8_t>(mode.clear_word));
-    machine_.write_linear(address + 1, static_cast<std::uint8_t>(mode.clear_word >> 8));
-  }
+  machine_.fill_linear(Machine::linear(mode.segment, 0), mode.clear_bytes,
+                       static_cast<std::uint8_t>(mode.clear_word),
+                       static_cast<std::uint8_t>(mode.clear_word >> 8));
 }
 
 void VideoBios::record_mode(const BiosVideoMode& mode, bool keep_memory, Screen target) {

@@ -8,7 +8,6 @@
 #include "pc/machine.h"
 #include "pc/mda_card.h"
 #include "pc/video_bios.h"
-#include "pc/video_card.h"
 
 namespace pc {
 namespace {
@@ -38,72 +37,39 @@ std::unique_ptr<VideoCard> make_secondary(const MachineConfig& config, const Vir
 
 }  // namespace
 
-struct VideoSystem::Impl {
-  Impl(Machine& machine)
-      : primary(make_primary(machine.config().adapter, machine.clock())),
-        secondary(make_secondary(machine.config(), machine.clock())),
-        bios(machine, machine.config()) {}
-
-  VideoCard* card(Screen screen) const {
-    return screen == Screen::primary ? primary.get() : secondary.get();
-  }
-
-  std::unique_ptr<VideoCard> primary;
-  std::unique_ptr<VideoCard> secondary;
-  VideoBios bios;
-};
-
-VideoSystem::VideoSystem(Machine& machine) : machine_(machine), impl_(std::make_unique<Impl>(machine)) {}
+VideoSystem::VideoSystem(Machine& machine)
+    : primary_(make_primary(machine.config().adapter, machine.clock())),
+      ega_vga_(dynamic_cast<EgaVgaCard*>(primary_.get())),
+      secondary_(make_secondary(machine.config(), machine.clock())),
+      bios_(std::make_unique<VideoBios>(machine, machine.config())) {}
 VideoSystem::~VideoSystem() = default;
 
-void VideoSystem::power_on() { impl_->bios.power_on(); }
-
-std::uint8_t VideoSystem::read_memory(std::uint32_t address) {
-  if (const auto value = impl_->primary->read_memory(address)) return *value;
-  if (impl_->secondary) {
-    if (const auto value = impl_->secondary->read_memory(address)) return *value;
-  }
-  return 0xFF;  // no card decodes it: the bus floats high
-}
-
-void VideoSystem::write_memory(std::uint32_t address, std::uint8_t value) {
-  impl_->primary->write_memory(address, value);
-  if (impl_->secondary) impl_->secondary->write_memory(address, value);
-}
-
-bool VideoSystem::claims_port(std::uint16_t port) const {
-  return impl_->primary->claims_port(port) || (impl_->secondary && impl_->secondary->claims_port(port));
-}
+void VideoSystem::power_on() { bios_->power_on(); }
 
 std::uint8_t VideoSystem::read_port(std::uint16_t port) {
   // Where both cards decode a port (the monochrome EGA and the Hercules card
   // at 3BAh), both see the read and the card beside drives the answer.
   std::optional<std::uint8_t> answer;
-  if (impl_->secondary && impl_->secondary->claims_port(port)) answer = impl_->secondary->read_port(port);
-  if (impl_->primary->claims_port(port)) {
-    const std::uint8_t value = impl_->primary->read_port(port);
+  if (secondary_ && secondary_->claims_port(port)) answer = secondary_->read_port(port);
+  if (primary_->claims_port(port)) {
+    const std::uint8_t value = primary_->read_port(port);
     if (!answer) answer = value;
   }
   return answer.value_or(0xFF);
 }
 
-void VideoSystem::write_port(std::uint16_t port, std::uint8_t value) {
-  if (impl_->primary->claims_port(port)) impl_->primary->write_port(port, value);
-  if (impl_->secondary && impl_->secondary->claims_port(port)) impl_->secondary->write_port(port, value);
-}
+void VideoSystem::bios_interrupt(Regs& regs) { bios_->interrupt(regs); }
 
-void VideoSystem::bios_interrupt(Regs& regs) { impl_->bios.interrupt(regs); }
-
-Image VideoSystem::render(Screen screen) const {
-  const VideoCard* card = impl_->card(screen);
-  return card ? card->render() : Image();
+IndexedImage VideoSystem::render(Screen screen) const {
+  const VideoCard* shown = card(screen);
+  return shown ? shown->render() : IndexedImage();
 }
 
 std::optional<TextScreen> VideoSystem::text(Screen screen) const {
-  const VideoCard* card = impl_->card(screen);
-  if (!card) return std::nullopt;
-  auto cells = card->text();
-  if (cells && impl_->bios.active_screen() == screen) impl_->bios.apply_bios_cursor(*cells);
+  const VideoCard* shown = card(screen);
+  if (!shown) return std::nullopt;
+  auto cells = shown->text();
+  if (cells && bios_->active_screen() == screen) bios_->apply_bios_cursor(*cells);
   return cells;
 }
 

@@ -5,10 +5,6 @@ namespace {
 
 constexpr std::uint16_t kCgaRowBytes = 80;
 
-bool interleaved(const DriverState& driver) {
-  return layout::address_rule(driver.layout) != layout::kAddressLinear;
-}
-
 }  // namespace
 
 std::uint8_t format_of(const DriverState& driver) {
@@ -51,41 +47,6 @@ std::optional<PixelAddress> clip_pixel_address(const DriverState& driver, std::i
     return std::nullopt;
   }
   return pixel_address(driver, x, y);
-}
-
-std::uint16_t row_down(const DriverState& driver, std::uint16_t offset) {
-  if (!interleaved(driver)) return static_cast<std::uint16_t>(offset + driver.bytes_per_line);
-  auto next = static_cast<std::uint16_t>(offset + kBankStep);
-  if (next >= driver.bank_limit) next = static_cast<std::uint16_t>(next - driver.bank_limit);
-  return next;
-}
-
-std::uint16_t row_up(const DriverState& driver, std::uint16_t offset) {
-  if (!interleaved(driver)) return static_cast<std::uint16_t>(offset - driver.bytes_per_line);
-  auto previous = static_cast<std::uint16_t>(offset - kBankStep);
-  const auto wrap = static_cast<std::uint16_t>(0x10000 - driver.bank_limit);
-  if (previous >= wrap) previous = static_cast<std::uint16_t>(previous - wrap);
-  return previous;
-}
-
-void step_right(PixelAddress& address) {
-  const int width = address.format == pixel_format_code::kTwoBit ? 2 : 1;
-  address.mask = static_cast<std::uint8_t>(address.mask >> width);
-  if (address.mask == 0) {
-    address.mask = width == 2 ? 0xC0 : 0x80;
-    ++address.offset;
-  }
-}
-
-void step_left(PixelAddress& address) {
-  const int width = address.format == pixel_format_code::kTwoBit ? 2 : 1;
-  const unsigned shifted = static_cast<unsigned>(address.mask) << width;
-  if (shifted > 0xFF) {
-    address.mask = width == 2 ? 0x03 : 0x01;
-    --address.offset;
-  } else {
-    address.mask = static_cast<std::uint8_t>(shifted);
-  }
 }
 
 std::uint8_t colour_byte(std::uint8_t format, std::uint16_t colour) {

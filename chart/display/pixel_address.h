@@ -58,12 +58,43 @@ std::uint16_t row_start(const DriverState& driver, std::int16_t y);
 // landing on the next row of the first bank; up: below 0, a further
 // 10000h - bank_limit is taken off, landing on the previous row of the last
 // bank), bytes_per_line in layout 4.
-std::uint16_t row_down(const DriverState& driver, std::uint16_t offset);
-std::uint16_t row_up(const DriverState& driver, std::uint16_t offset);
+// Inline: the line stepper takes one of these for every pixel.
+inline bool interleaved(const DriverState& driver) {
+  return layout::address_rule(driver.layout) != layout::kAddressLinear;
+}
+inline std::uint16_t row_down(const DriverState& driver, std::uint16_t offset) {
+  if (!interleaved(driver)) return static_cast<std::uint16_t>(offset + driver.bytes_per_line);
+  auto next = static_cast<std::uint16_t>(offset + kBankStep);
+  if (next >= driver.bank_limit) next = static_cast<std::uint16_t>(next - driver.bank_limit);
+  return next;
+}
+inline std::uint16_t row_up(const DriverState& driver, std::uint16_t offset) {
+  if (!interleaved(driver)) return static_cast<std::uint16_t>(offset - driver.bytes_per_line);
+  auto previous = static_cast<std::uint16_t>(offset - kBankStep);
+  const auto wrap = static_cast<std::uint16_t>(0x10000 - driver.bank_limit);
+  if (previous >= wrap) previous = static_cast<std::uint16_t>(previous - wrap);
+  return previous;
+}
 
 // One pixel right or left, moving to the neighbouring byte at its edge.
-void step_right(PixelAddress& address);
-void step_left(PixelAddress& address);
+inline void step_right(PixelAddress& address) {
+  const int width = address.format == pixel_format_code::kTwoBit ? 2 : 1;
+  address.mask = static_cast<std::uint8_t>(address.mask >> width);
+  if (address.mask == 0) {
+    address.mask = width == 2 ? 0xC0 : 0x80;
+    ++address.offset;
+  }
+}
+inline void step_left(PixelAddress& address) {
+  const int width = address.format == pixel_format_code::kTwoBit ? 2 : 1;
+  const unsigned shifted = static_cast<unsigned>(address.mask) << width;
+  if (shifted > 0xFF) {
+    address.mask = width == 2 ? 0x03 : 0x01;
+    --address.offset;
+  } else {
+    address.mask = static_cast<std::uint8_t>(shifted);
+  }
+}
 
 // The byte that a colour fills: 00h/FFh for one bit per pixel (colour & 1),
 // 00h/55h/AAh/FFh for two bits (colour & 3); the colour number in layout 4.

@@ -8,8 +8,4 @@ namespace chart {
 VideoMemory::VideoMemory(Engine& engine)
     : machine_(engine.machine()), segment_(engine.display.driver.screen_segment) {}
 
-void VideoMemory::set_bit_mask(std::uint8_t mask) const {
-  machine_.out8(0x3CF, mask);  // the index register stays at the bit mask in write mode 2
-}
-
 }  // namespace chart

@@ -24,7 +24,9 @@ class VideoMemory {
   }
   // Write mode 2: the bits under the bit mask take the colour; the read loads
   // the latches so that the other bits keep their pixels.
-  void set_bit_mask(std::uint8_t mask) const;
+  void set_bit_mask(std::uint8_t mask) const {
+    machine_.out8(kGraphicsDataPort, mask);  // the index register stays at the bit mask
+  }
   void planar_write(std::uint16_t offset, std::uint8_t colour) const {
     (void)read(offset);
     write(offset, colour);
@@ -41,6 +43,7 @@ class VideoMemory {
   }
 
  private:
+  static constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
   pc::Machine& machine_;
   std::uint16_t segment_;
 };

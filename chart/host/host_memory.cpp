@@ -13,6 +13,7 @@ FarPtr HostMemory::allocate(std::uint32_t size) {
   std::fill_n(block.data.get(), size, kFreshByte);
   const std::uint32_t number = next_block_++;
   blocks_.emplace(number, std::move(block));
+  ++generation_;
   live_bytes_ += size;
   return FarPtr::host_block(number);
 }
@@ -30,6 +31,7 @@ HostMemory::FreeResult HostMemory::free(FarPtr block) {
   }
   live_bytes_ -= it->second.size;
   blocks_.erase(it);
+  ++generation_;
   return FreeResult::freed;
 }
 

@@ -53,6 +53,10 @@ class HostMemory {
     return reinterpret_cast<T*>(span.data());
   }
 
+  // Changes with every allocation and free: an address resolved from a far
+  // pointer stays good while the generation is the same.
+  std::uint64_t generation() const { return generation_; }
+
   // Bookkeeping, for tests and the end of a run.
   std::size_t live_blocks() const { return blocks_.size(); }
   std::uint64_t live_bytes() const { return live_bytes_; }
@@ -75,6 +79,7 @@ class HostMemory {
 
   std::unordered_map<std::uint32_t, Block> blocks_;
   std::uint32_t next_block_ = 1;  // block numbers are never reused
+  std::uint64_t generation_ = 0;
   std::uint64_t live_bytes_ = 0;
   std::size_t bad_frees_ = 0;
   std::size_t refusals_ = 0;

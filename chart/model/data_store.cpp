@@ -11,19 +11,6 @@ namespace {
 
 constexpr std::uint32_t kCellBytes = sizeof(double);
 
-// The bytes of cell (row, column), or an empty span outside the store.
-std::span<std::uint8_t> cell_bytes(Engine& engine, int row, int column) {
-  const ChartRecord* chart = chart_record(engine);
-  const FarPtr store = engine.model.data_store;
-  if (!chart || store.is_null() || row < 0 || column < 0 || column >= chart->columns ||
-      row >= chart->capacity) {
-    return {};
-  }
-  const std::int32_t index = row * static_cast<std::int32_t>(chart->columns) + column;
-  return engine_host_memory(engine).bytes(store + index * static_cast<std::int32_t>(kCellBytes),
-                                          kCellBytes);
-}
-
 bool is_numeric(Engine& engine, int n) {
   return (host_param_info(engine, n) & kTypeNumeric) != 0;
 }
@@ -127,17 +114,10 @@ void cell(Engine& engine) {
 
 }  // namespace
 
-double read_cell(Engine& engine, int row, int column) {
-  const std::span<std::uint8_t> bytes = cell_bytes(engine, row, column);
-  double value = 0.0;
-  if (!bytes.empty()) std::memcpy(&value, bytes.data(), kCellBytes);
-  return value;
-}
-
 bool write_cell(Engine& engine, int row, int column, double value) {
-  const std::span<std::uint8_t> bytes = cell_bytes(engine, row, column);
-  if (bytes.empty()) return false;
-  std::memcpy(bytes.data(), &value, kCellBytes);
+  double* cell = cell_address(engine, row, column);
+  if (!cell) return false;
+  std::memcpy(cell, &value, sizeof value);
   return true;
 }
 

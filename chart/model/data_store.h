@@ -15,7 +15,7 @@ class Engine;
 class FunctionTable;
 
 // Cell (row, column), both counted from 0; 0.0 outside the store.
-double read_cell(Engine& engine, int row, int column);
+inline double read_cell(Engine& engine, int row, int column);  // chart/model/record_access.h
 // Writes a cell; false (nothing written) outside the store.
 bool write_cell(Engine& engine, int row, int column, double value);
 

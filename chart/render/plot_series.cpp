@@ -31,16 +31,20 @@ struct SeriesPass {
 // this one (type 1 only, and not across a gap when lines are broken there),
 // cut to the plot rectangle; a marker where the value lies inside the axes.
 // A value without a place on a logarithmic axis counts as a gap.
+// A point's pixels serve the segments on both sides of it and its marker:
+// drawing leaves the axes as they are, so they map it the same each time.
 struct Polyline {
   bool remembered = false;
   bool gap = false;
-  double x0 = 0.0, v0 = 0.0;
+  std::int16_t x0 = 0, y0 = 0;  // the remembered point's pixels
 };
 
 void draw_line_point(const SeriesPass& pass, Polyline& line, int row, double x, double v) {
   const bool broken = line.gap && pass.chart.break_lines == 1;
+  const std::int16_t px = pass.px_of(x);
+  const std::int16_t py = pass.py_of(v);
   if (pass.series.type == plot_type::kLine && line.remembered && !broken) {
-    Segment segment{pass.px_of(line.x0), pass.py_of(line.v0), pass.px_of(x), pass.py_of(v)};
+    Segment segment{line.x0, line.y0, px, py};
     if (clip_segment(pass.engine, segment)) {
       pass.state.line_pattern = pass.series.line_pattern;
       draw_line_points(pass.engine, segment.x1, segment.y1, segment.x2, segment.y2,
@@ -48,9 +52,8 @@ void draw_line_point(const SeriesPass& pass, Polyline& line, int row, double x, 
       pass.state.line_pattern = 0;
     }
   }
-  if (clip_value(pass.engine, row, pass.index, 0.0) == 0)
-    draw_marker(pass.engine, pass.px_of(x), pass.py_of(v));
-  line = {true, false, x, v};
+  if (clip_value(pass.engine, row, pass.index, 0.0) == 0) draw_marker(pass.engine, px, py);
+  line = {true, false, px, py};
 }
 
 // A high-low line (type 6): from this series' value to the next series' in

@@ -63,6 +63,10 @@ class Session {
   virtual bool headless() const = 0;
 };
 
+// Exit code of a run that ended well but could not save a snapshot its key
+// script asked for.
+inline constexpr int kSnapshotFailedExit = 5;
+
 // A program: runs on the machine until it returns (exit code 0) or calls
 // Machine::exit.
 using Program = std::function<void(Machine&, Session&)>;

@@ -10,13 +10,16 @@ constexpr int kNoKeysLeftExit = 3;
 
 std::optional<std::string> HeadlessSession::snapshot(const std::string& name) {
   if (!valid_snapshot_name(name)) return "bad snapshot name '" + name + "'";
-  Snapshot shot{render_screen(machine_), text_screen(machine_)};
+  // Decoded once, for the files and for the snapshot kept in memory.
+  const IndexedImage picture = decode_screen(machine_);
+  Snapshot shot{Image(), text_screen(machine_)};
   if (!folder_.empty()) {
-    if (auto error = save_snapshot(machine_, folder_, name)) return error;
+    if (auto error = save_snapshot(picture, shot.text, folder_, name)) return error;
   }
+  if (keep_pictures) shot.image = picture.to_rgb();
   if (!snapshots_.count(name)) order_.push_back(name);
-  snapshots_[name] = shot;
-  if (on_snapshot) on_snapshot(name, snapshots_[name]);
+  const Snapshot& kept = snapshots_[name] = std::move(shot);
+  if (on_snapshot) on_snapshot(name, kept);
   return std::nullopt;
 }
 
@@ -24,10 +27,7 @@ std::optional<KeyPress> HeadlessHost::next_key() {
   while (next_ < script_.items.size()) {
     const KeyScriptItem& item = script_.items[next_++];
     if (const auto* key = std::get_if<KeyPress>(&item)) return *key;
-    const auto& snap = std::get<SnapPoint>(item);
-    if (auto error = session_.snapshot(snap.name)) {
-      messages_("snapshot " + snap.name + ": " + *error + "\n");
-    }
+    take_snapshot(std::get<SnapPoint>(item).name);
   }
   return std::nullopt;
 }
@@ -53,9 +53,14 @@ void HeadlessHost::take_pending_snapshots() {
     const auto* snap = std::get_if<SnapPoint>(&script_.items[next_]);
     if (!snap) return;
     ++next_;
-    if (auto error = session_.snapshot(snap->name)) {
-      messages_("snapshot " + snap->name + ": " + *error + "\n");
-    }
+    take_snapshot(snap->name);
+  }
+}
+
+void HeadlessHost::take_snapshot(const std::string& name) {
+  if (auto error = session_.snapshot(name)) {
+    messages_("snapshot " + name + ": " + *error + "\n");
+    snapshot_failed_ = true;
   }
 }
 
@@ -90,6 +95,7 @@ HeadlessResult run_headless(const HeadlessRun& run, const Program& program) {
   machine.set_host(&host);
   result.exit_code = run_to_exit(machine, session, program, messages);
   host.take_pending_snapshots();
+  if (result.exit_code == 0 && host.snapshot_failed()) result.exit_code = kSnapshotFailedExit;
   machine.set_host(nullptr);
   result.snapshots = std::move(session.snapshots());
   result.snapshot_order = std::move(session.order());

@@ -20,6 +20,9 @@ class HeadlessSession final : public Session {
 
   // Called with every snapshot taken (the tour prints their text).
   std::function<void(const std::string& name, const Snapshot&)> on_snapshot;
+  // Whether the snapshots kept in memory hold their pictures; without, only
+  // their text (a run that saves its snapshots as files needs no more).
+  bool keep_pictures = true;
 
   std::map<std::string, Snapshot>& snapshots() { return snapshots_; }
   std::vector<std::string>& order() { return order_; }
@@ -49,15 +52,20 @@ class HeadlessHost final : public HostIo {
   // Takes the snapshots that stand next in the script (those the program
   // would reach before its next key); used when the program ends.
   void take_pending_snapshots();
+  // Whether a snapshot of the script could not be saved (each failure has
+  // been reported through `messages`); the run then ends non-zero.
+  bool snapshot_failed() const { return snapshot_failed_; }
 
  private:
   std::optional<KeyPress> next_key();
+  void take_snapshot(const std::string& name);
 
   KeyScript script_;
   std::size_t next_ = 0;
   Session& session_;
   Sink console_;
   Sink messages_;
+  bool snapshot_failed_ = false;
 };
 
 // Runs the program to its end and returns its exit code. A failure to take a

@@ -141,7 +141,8 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "  --help             this text\n"
       << "\nA headless run whose program waits for a key after the key script is spent\n"
       << "ends with exit code 3; a malformed key script, or a key file that cannot be\n"
-      << "read, is refused with exit code 2.\n";
+      << "read, is refused with exit code 2; a run that could not save a {snap} of its\n"
+      << "key script ends with exit code 5.\n";
   return out.str();
 }
 

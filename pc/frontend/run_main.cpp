@@ -54,13 +54,15 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   Machine machine(options.machine);
   HeadlessSession session(machine, options.program_args, options.snapshots);
   if (tour) session.on_snapshot = print_tour_snapshot;
+  session.keep_pictures = tour;
   auto messages = [](std::string_view text) { std::cerr << text << std::flush; };
   HeadlessHost host(
       std::get<KeyScript>(std::move(keys)), session,
       [](std::string_view text) { std::cout << text; }, messages);
   machine.set_host(&host);
-  const int code = run_to_exit(machine, session, program, messages);
+  int code = run_to_exit(machine, session, program, messages);
   host.take_pending_snapshots();
+  if (code == 0 && host.snapshot_failed()) code = kSnapshotFailedExit;
   machine.set_host(nullptr);
   std::cout.flush();
   return code;

@@ -119,4 +119,63 @@ TEST(TextPlanes, CharactersAndAttributesGoToPlanesZeroAndOne) {
   EXPECT_EQ(machine.read8(0xB800, 2), 'B');
 }
 
+// A fill (the BIOS's screen clear) stores what writing each byte in turn
+// would, whatever the registers say: odd/even text planes, the map mask,
+// set/reset, a function with the latches of the last read, the bit mask, the
+// edges of the memory window, and a card beside.
+TEST(PlaneFill, StoresWhatEachByteWriteWould) {
+  struct Case {
+    const char* what;
+    pc::Adapter adapter;
+    std::uint8_t mode;
+    void (*registers)(pc::Machine&);
+    std::uint32_t address;
+    std::uint32_t count;
+  };
+  const auto none = [](pc::Machine&) {};
+  const auto planar = [](pc::Machine& m) {
+    map_mask(m, 0x0B);
+    graphics_register(m, 0, 0x06);  // set/reset
+    graphics_register(m, 1, 0x05);  // enabled in planes 0 and 2
+    graphics_register(m, 3, 0x1A);  // XOR, rotated by 2
+    graphics_register(m, 8, 0x3C);
+    m.read8(0xA000, 0x1234);  // latches
+  };
+  const auto mode_two = [](pc::Machine& m) {
+    graphics_register(m, 5, 0x02);
+    graphics_register(m, 8, 0x81);
+  };
+  for (const Case& c : {Case{"text", pc::Adapter::vga, 0x03, none, 0xB8000, 0x8000},
+                        Case{"text, odd start", pc::Adapter::ega, 0x03, none, 0xB8001, 0x101},
+                        Case{"planar registers", pc::Adapter::vga, 0x12, planar, 0xA0000, 0x10000},
+                        Case{"write mode 2", pc::Adapter::ega, 0x10, mode_two, 0xA8000, 0x1000},
+                        Case{"beyond the window", pc::Adapter::vga, 0x12, none, 0xAFF00, 0x200},
+                        Case{"a card beside", pc::Adapter::vga, 0x03, none, 0xB0000, 0x10000}}) {
+    SCOPED_TRACE(c.what);
+    pc::Machine written({.adapter = c.adapter, .mono_beside = true});
+    pc::Machine filled({.adapter = c.adapter, .mono_beside = true});
+    for (pc::Machine* m : {&written, &filled}) {
+      set_mode(*m, c.mode);
+      c.registers(*m);
+    }
+    for (std::uint32_t i = 0; i < c.count; ++i) {
+      written.write_linear(c.address + i, (i & 1) ? 0x4E : 0x2D);
+    }
+    filled.fill_linear(c.address, c.count, 0x2D, 0x4E);
+    EXPECT_EQ(pc::render_screen(filled).pixels, pc::render_screen(written).pixels);
+    EXPECT_EQ(pc::render_screen(filled, pc::Screen::secondary).pixels,
+              pc::render_screen(written, pc::Screen::secondary).pixels);
+    for (pc::Machine* m : {&written, &filled}) {
+      set_mode(*m, 0x80 | 0x10);  // keeps the memory, to read it plane by plane
+    }
+    for (int plane = 0; plane < 4; ++plane) {
+      for (std::uint32_t offset = 0; offset < 0x10000; offset += 7) {
+        const auto at = static_cast<std::uint16_t>(offset);
+        ASSERT_EQ(plane_byte(filled, plane, at), plane_byte(written, plane, at))
+            << "plane " << plane << " offset " << offset;
+      }
+    }
+  }
+}
+
 }  // namespace

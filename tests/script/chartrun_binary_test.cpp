@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/pc/frontend/virtual_display.h"
 #include "tests/script/script_fixture.h"
 
 namespace script::testing {
@@ -23,15 +24,18 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs the built chartrun with `arguments` (already quoted for the shell).
-ProcessRun chartrun(const std::string& arguments) {
+// Runs the built chartrun (or `program`) with `arguments` (already quoted for
+// the shell), after `env` (an env command that sets its environment).
+ProcessRun chartrun(const std::string& arguments, const std::string& env = "",
+                    const std::filesystem::path& program = std::string(LABSUITE_BINARY_DIR) +
+                                                           "/apps/chartrun") {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const auto base =
       std::filesystem::temp_directory_path() / ("chartrun-binary-" + std::string(info->name()));
   const auto out = base.string() + ".out";
   const auto err = base.string() + ".err";
-  const std::string command = std::string("'") + LABSUITE_BINARY_DIR + "/apps/chartrun' " +
-                              arguments + " >'" + out + "' 2>'" + err + "'";
+  const std::string command = env + "'" + program.string() + "' " + arguments + " >'" + out +
+                              "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   ProcessRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,6 +88,102 @@ TEST(ChartrunProgram, AMissingScriptAndHelp) {
   EXPECT_NE(help.out.find("Usage: chartrun [options] script.lua"), std::string::npos);
   EXPECT_NE(help.out.find("--adapter"), std::string::npos);
   EXPECT_NE(help.out.find("--keys"), std::string::npos);
+}
+
+// A snapshot folder whose NAME.png is a link to /dev/full: a disk that is full.
+class FullSnapshotFolder {
+ public:
+  explicit FullSnapshotFolder(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() / ("chartrun-full-" + std::string(info->name()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    std::filesystem::create_symlink("/dev/full", path_ / (name + ".png"));
+  }
+  ~FullSnapshotFolder() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(ChartrunProgram, ASnapshotThatCannotBeWrittenIsAScriptErrorNamingTheFile) {
+  const FullSnapshotFolder folder("chart");
+  const ScriptFile script("snaps", "snapshot('chart')\nprint('after')\n");
+  const ProcessRun run = chartrun("--headless --snapshots '" + folder.path() + "' '" + script.path() + "'");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("snaps.lua:1: snapshot: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(folder.path() + "/chart.png"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+}
+
+TEST(ChartrunProgram, AKeyScriptSnapshotThatCannotBeWrittenEndsTheRunNonZero) {
+  const FullSnapshotFolder folder("chart");
+  const ScriptFile script("snaps", "wait_key()\nprint('after')\n");
+  const ProcessRun run = chartrun("--headless --snapshots '" + folder.path() +
+                                  "' --keys '{snap chart}x' '" + script.path() + "'");
+  EXPECT_EQ(run.out, "after\n") << "the script runs to its end";
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_NE(run.err.find("snapshot chart: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+}
+
+// A script that says whether SDL is loaded into its process.
+const char* const kReportsSdl =
+    "local maps = io.open('/proc/self/maps'):read('a')\n"
+    "print(maps:find('libSDL2', 1, true) and 'SDL loaded' or 'no SDL')\n";
+
+TEST(ChartrunProgram, AHeadlessRunLoadsNoWindowLibraries) {
+  const ScriptFile script("maps", kReportsSdl);
+  for (const std::string env : {"env -u DISPLAY -u WAYLAND_DISPLAY ", "env DISPLAY=:0 "}) {
+    const ProcessRun run = chartrun("--headless '" + script.path() + "'", env);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "no SDL\n") << env;
+  }
+  const ProcessRun no_display =
+      chartrun("'" + script.path() + "'", "env -u DISPLAY -u WAYLAND_DISPLAY ");
+  EXPECT_EQ(no_display.out, "no SDL\n");
+  EXPECT_NE(no_display.err.find("No display is present"), std::string::npos) << no_display.err;
+}
+
+class ChartrunWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!labtest::missing_x_tools().empty()) GTEST_SKIP() << "no Xvfb (scripts/setup.sh installs it)";
+    display_.emplace();
+    if (!display_->running()) GTEST_SKIP() << "no X server for the test: " << display_->error();
+  }
+  // The X and D-Bus client libraries behind SDL keep allocations for the life
+  // of the process, so a sanitizer build's leak check leaves a window run out.
+  std::string on_display() const {
+    return "env -u WAYLAND_DISPLAY DISPLAY=" + display_->name() +
+           " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
+  }
+  std::optional<labtest::VirtualDisplay> display_;
+};
+
+TEST_F(ChartrunWindow, AWindowRunLoadsTheSdlModuleFromBesideTheProgram) {
+  const ScriptFile script("maps", kReportsSdl);
+  const ProcessRun run = chartrun("--mute '" + script.path() + "'", on_display());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "SDL loaded\n") << run.err;
+}
+
+TEST_F(ChartrunWindow, WithoutItsSdlModuleTheProgramRunsHeadlessAndSaysWhy) {
+  const ScriptFile script("maps", kReportsSdl);
+  const auto alone = std::filesystem::temp_directory_path() / "chartrun-without-sdl-module";
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(std::string(LABSUITE_BINARY_DIR) + "/apps/chartrun", alone / "chartrun",
+                             std::filesystem::copy_options::overwrite_existing);
+  const ProcessRun run = chartrun("'" + script.path() + "'", on_display(), alone / "chartrun");
+  std::filesystem::remove_all(alone);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "no SDL\n");
+  EXPECT_NE(run.err.find("No window can be opened (cannot load the window frontend: "),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("running headless"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 // The window frontend: the program on its own thread, the window on this one.
-#include <SDL.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -8,9 +6,8 @@
 
 #include "pc/frontend/headless_host.h"
 #include "pc/frontend/window.h"
-#include "pc/frontend/window/audio_stream.h"
-#include "pc/frontend/window/sdl_window.h"
 #include "pc/frontend/window/window_host.h"
+#include "pc/frontend/window/window_system.h"
 
 namespace pc::frontend {
 namespace {
@@ -25,33 +22,10 @@ bool set(const char* variable) {
   return value && *value;
 }
 
-// Offers SDL only the display servers that are there (unless SDL_VIDEODRIVER
-// chooses): a missing one is then a plain failure, not a fall-back to a
-// window nobody sees, and an absent Wayland prints no complaints.
-void choose_video_driver() {
-  const char* drivers =
-      set("WAYLAND_DISPLAY") ? (set("DISPLAY") ? "wayland,x11" : "wayland") : "x11";
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
-}
-
-// Starts SDL's video (again, if it runs: SDL counts the starts); the reason
-// when no window can be opened. Drivers that show nothing on a screen do not
-// count as a window.
-std::optional<std::string> start_video() {
-  choose_video_driver();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if (driver == "offscreen" || driver == "dummy") {
-    SDL_Quit();
-    return "no display answers; SDL offers only its " + driver + " driver";
-  }
-  return std::nullopt;
-}
-
-// Ends SDL whatever way run_window leaves; SDL_Quit also puts back the
-// signal handlers SDL set (Ctrl+C).
-struct SdlQuit {
-  ~SdlQuit() { SDL_Quit(); }
+// Ends the window system's video and sound whatever way run_window leaves.
+struct StopWindowSystem {
+  WindowSystem& system;
+  ~StopWindowSystem() { system.stop(); }
 };
 
 std::string window_title(const ProgramInfo& info, const MachineConfig& machine) {
@@ -59,13 +33,9 @@ std::string window_title(const ProgramInfo& info, const MachineConfig& machine) 
   return name + " — " + std::string(adapter_name(machine.adapter));
 }
 
-std::unique_ptr<AudioStream> open_sound() {
+std::unique_ptr<SoundOutput> open_sound(WindowSystem& system) {
   std::string error;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-  } else if (auto audio = AudioStream::open(error)) {
-    return audio;
-  }
+  if (auto sound = system.open_sound(error)) return sound;
   std::cerr << "No sound (" << error << "); the program runs silent.\n";
   return nullptr;
 }
@@ -76,32 +46,42 @@ std::optional<std::string> window_unavailable_reason() {
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     return "No display is present (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   }
-  if (const auto error = start_video()) {
-    SDL_Quit();
-    return "No window can be opened (" + *error + ")";
+  std::string error;
+  const std::unique_ptr<WindowSystem> system = load_window_system(error);
+  if (!system) return "No window can be opened (" + error + ")";
+  if (const auto failure = system->start_video()) {
+    system->stop();
+    return "No window can be opened (" + *failure + ")";
   }
-  // SDL stays started for run_window: a lone X server (Xvfb without other
-  // clients) resets when its last client leaves and refuses the next one a moment.
+  // The video stays started for run_window: a lone X server (Xvfb without
+  // other clients) resets when its last client leaves and refuses the next
+  // one a moment.
   return std::nullopt;
 }
 
 int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
                const Program& program) {
-  const SdlQuit sdl;
-  if (const auto error = start_video()) {
+  std::string load_error;
+  const std::unique_ptr<WindowSystem> system = load_window_system(load_error);
+  if (!system) {
+    std::cerr << info.name << ": cannot open a window: " << load_error << "\n";
+    return kInternalErrorExit;
+  }
+  const StopWindowSystem stop{*system};
+  if (const auto error = system->start_video()) {
     std::cerr << info.name << ": cannot open a window: " << *error << "\n";
     return kInternalErrorExit;
   }
   Machine machine(options.machine);
   WindowSession session(machine, options.program_args, options.snapshots);
   WindowLink link;
-  const std::unique_ptr<AudioStream> audio = options.mute ? nullptr : open_sound();
+  const std::unique_ptr<SoundOutput> audio = options.mute ? nullptr : open_sound(*system);
   WindowHost host(link, std::move(keys), session, audio.get());
 
-  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<WindowScreen> window;
   try {
-    window = std::make_unique<SdlWindow>(window_title(info, options.machine), options.scale,
-                                         WindowHost::frame_of(machine));
+    window = system->open_window(window_title(info, options.machine), options.scale,
+                                 WindowHost::frame_of(machine));
   } catch (const std::runtime_error& error) {
     std::cerr << info.name << ": " << error.what() << "\n";
     return kInternalErrorExit;
@@ -114,6 +94,7 @@ int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
     try {
       code = run_to_exit(machine, session, program, messages);
       if (!link.closing()) host.finish(machine);
+      if (code == 0 && host.snapshot_failed()) code = kSnapshotFailedExit;
     } catch (const ProgramExit& exit) {  // an exit while the last snapshots were taken
       code = exit.code;
     } catch (...) {

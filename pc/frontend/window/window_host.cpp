@@ -21,7 +21,7 @@ constexpr int kMaxQueuedMs = 500;
 
 }  // namespace
 
-WindowHost::WindowHost(WindowLink& link, KeyScript script, Session& session, AudioStream* audio)
+WindowHost::WindowHost(WindowLink& link, KeyScript script, Session& session, SoundOutput* audio)
     : link_(link),
       script_(
           std::move(script), session,

@@ -10,9 +10,9 @@
 
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/headless_host.h"
-#include "pc/frontend/window/audio_stream.h"
 #include "pc/frontend/window/speaker_sound.h"
 #include "pc/frontend/window/window_link.h"
+#include "pc/frontend/window/window_system.h"
 
 namespace pc::frontend {
 
@@ -23,7 +23,9 @@ inline constexpr int kClosedExit = 130;
 class WindowSession final : public Session {
  public:
   WindowSession(Machine& machine, std::vector<std::string> args, std::filesystem::path folder)
-      : snapshots_(machine, std::move(args), std::move(folder)) {}
+      : snapshots_(machine, std::move(args), std::move(folder)) {
+    snapshots_.keep_pictures = false;  // saved as files; nobody reads them back
+  }
   const std::vector<std::string>& args() const override { return snapshots_.args(); }
   std::optional<std::string> snapshot(const std::string& name) override {
     return snapshots_.snapshot(name);
@@ -37,7 +39,7 @@ class WindowSession final : public Session {
 class WindowHost final : public HostIo {
  public:
   // `audio` may be null (muted, or no sound card).
-  WindowHost(WindowLink& link, KeyScript script, Session& session, AudioStream* audio);
+  WindowHost(WindowLink& link, KeyScript script, Session& session, SoundOutput* audio);
 
   KeyPress wait_key(Machine& machine) override;
   std::optional<KeyPress> poll_key(Machine& machine) override;
@@ -49,6 +51,8 @@ class WindowHost final : public HostIo {
   // The program has returned: plays what is left of its sound and takes the
   // key script's snapshots that stand next.
   void finish(Machine& machine);
+  // Whether a snapshot of the key script could not be saved.
+  bool snapshot_failed() const { return script_.snapshot_failed(); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -59,7 +63,7 @@ class WindowHost final : public HostIo {
 
   WindowLink& link_;
   HeadlessHost script_;  // plays the key script, snapshots included
-  AudioStream* audio_;
+  SoundOutput* audio_;
   std::optional<SpeakerSound> sound_;
   std::vector<float> samples_;
   Clock::time_point deadline_{};  // the real time the virtual waits so far should end at

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <optional>
 
-#include "pc/frontend/window/frame_painter.h"
+#include "pc/frontend/window/cursor_box.h"
 #include "pc/image.h"
 #include "pc/keyboard.h"
 
@@ -22,7 +22,21 @@ struct Frame {
   std::optional<CursorBox> cursor;
 };
 
-class WindowLink {
+// The window's side of the link, as the window module sees it.
+class WindowSide {
+ public:
+  // The frame published since the last call, if any.
+  virtual std::optional<Frame> take_frame() = 0;
+  virtual void push_key(KeyPress key) = 0;
+  // The window is closing: the program's waits wake and it unwinds.
+  virtual void close() = 0;
+  virtual bool program_done() const = 0;
+
+ protected:
+  ~WindowSide() = default;
+};
+
+class WindowLink final : public WindowSide {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -38,12 +52,10 @@ class WindowLink {
   void program_ended();
 
   // --- The window's side.
-  // The frame published since the last call, if any.
-  std::optional<Frame> take_frame();
-  void push_key(KeyPress key);
-  // The window is closing: the program's waits wake and it unwinds.
-  void close();
-  bool program_done() const;
+  std::optional<Frame> take_frame() override;
+  void push_key(KeyPress key) override;
+  void close() override;
+  bool program_done() const override;
   // Waits up to `timeout` for the program to end; whether it did.
   bool wait_program_done(Clock::duration timeout);
 

@@ -1,8 +1,8 @@
-#include "pc/frontend/window/display_geometry.h"
+#include "pc/frontend/sdl/display_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/frontend/window/frame_painter.h"
+#include "pc/frontend/sdl/frame_painter.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/window.h"
-#include "pc/frontend/window/display_geometry.h"
+#include "pc/frontend/sdl/display_geometry.h"
 #include "tests/pc/frontend/virtual_display.h"
 
 #if defined(__SANITIZE_ADDRESS__)

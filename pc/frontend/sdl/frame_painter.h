@@ -7,23 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "pc/frontend/window/display_geometry.h"
+#include "pc/frontend/sdl/display_geometry.h"
+#include "pc/frontend/window/cursor_box.h"
 #include "pc/image.h"
-#include "pc/machine_config.h"
-#include "pc/screen.h"
 
 namespace pc::frontend {
-
-// The text cursor, in the rendered picture's pixels.
-struct CursorBox {
-  Rect area;
-  Rgb colour;
-  bool operator==(const CursorBox&) const = default;
-};
-
-// Where a text mode's cursor shows on its picture, in the colour of its cell's
-// characters; nothing when it is hidden (or its start line lies below its end).
-std::optional<CursorBox> cursor_box(const TextScreen& text, const Image& image, Adapter adapter);
 
 struct Prescaled {
   Size size;

@@ -8,22 +8,24 @@
 #include <span>
 #include <string>
 
+#include "pc/frontend/window/window_system.h"
+
 namespace pc::frontend {
 
-class AudioStream {
+class AudioStream final : public SoundOutput {
  public:
   // Opens the default output (mono floats); nothing, with `error` set, when
   // there is none. Needs SDL's audio subsystem started.
   static std::unique_ptr<AudioStream> open(std::string& error);
-  ~AudioStream();
+  ~AudioStream() override;
   AudioStream(const AudioStream&) = delete;
   AudioStream& operator=(const AudioStream&) = delete;
 
-  int sample_rate() const { return sample_rate_; }
+  int sample_rate() const override { return sample_rate_; }
   // Safe from any thread: SDL locks the device around its queue.
-  std::size_t queued_samples() const;
-  void queue(std::span<const float> samples);
-  void clear();
+  std::size_t queued_samples() const override;
+  void queue(std::span<const float> samples) override;
+  void clear() override;
 
  private:
   AudioStream(SDL_AudioDeviceID device, int sample_rate)

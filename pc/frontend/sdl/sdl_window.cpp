@@ -1,11 +1,11 @@
-#include "pc/frontend/window/sdl_window.h"
+#include "pc/frontend/sdl/sdl_window.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 
-#include "pc/frontend/window/frame_painter.h"
-#include "pc/frontend/window/key_mapping.h"
+#include "pc/frontend/sdl/frame_painter.h"
+#include "pc/frontend/sdl/key_mapping.h"
 
 namespace pc::frontend {
 namespace {
@@ -69,7 +69,7 @@ void SdlWindow::fit_window_to_frame() {
   SDL_SetWindowSize(window_, display_.width * scale_, display_.height * scale_);
 }
 
-bool SdlWindow::handle(const SDL_Event& event, WindowLink& link) {
+bool SdlWindow::handle(const SDL_Event& event, WindowSide& link) {
   switch (event.type) {
     case SDL_QUIT:  // the window closed, or Ctrl+C (SIGINT) in the terminal
       return false;
@@ -134,7 +134,7 @@ void SdlWindow::redraw() {
   needs_present_ = false;
 }
 
-bool SdlWindow::run(WindowLink& link) {
+bool SdlWindow::run(WindowSide& link) {
   auto next_frame = Clock::now();
   while (!link.program_done()) {
     const auto wait =

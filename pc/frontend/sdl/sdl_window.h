@@ -9,29 +9,29 @@
 #include <chrono>
 #include <string>
 
-#include "pc/frontend/window/display_geometry.h"
-#include "pc/frontend/window/window_link.h"
+#include "pc/frontend/sdl/display_geometry.h"
+#include "pc/frontend/window/window_system.h"
 
 namespace pc::frontend {
 
-class SdlWindow {
+class SdlWindow final : public WindowScreen {
  public:
   // Opens the window for the first frame at `scale` (0: the largest that fits
   // the desktop). Throws std::runtime_error with SDL's reason when it cannot.
   SdlWindow(const std::string& title, int scale, Frame first);
-  ~SdlWindow();
+  ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Shows frames and passes keys until the program ends (false) or the
   // window is closed, or Ctrl+C is pressed in the terminal (true; the program's
   // waits are woken through the link).
-  bool run(WindowLink& link);
+  bool run(WindowSide& link) override;
 
  private:
   using Clock = std::chrono::steady_clock;
   // Handles one event; false when it asks to close.
-  bool handle(const SDL_Event& event, WindowLink& link);
+  bool handle(const SDL_Event& event, WindowSide& link);
   void toggle_full_screen();
   void fit_window_to_frame();
   void redraw();
