@@ -36,7 +36,12 @@ int write_and_close(int fd, std::span<const std::uint8_t> bytes) {
 // A new file beside `target`, hidden and named after it; -1 with errno set
 // when none can be made.
 int create_temporary(const fs::path& target, fs::path& temporary) {
-  const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+  // Appended piece by piece: GCC 12 at -O3 misreads "literal" + temporary
+  // string as an overlapping copy (-Wrestrict).
+  std::string stem = ".";
+  stem += target.filename().native();
+  stem += '.';
+  stem += std::to_string(::getpid());
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     temporary = target.parent_path() / (stem + "-" + std::to_string(attempt));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
