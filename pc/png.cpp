@@ -125,6 +125,34 @@ std::vector<std::uint8_t> packed_rows(const IndexedImage& image, const UsedColou
   return rows;
 }
 
+// The rows of a picture whose palette has at most 16 colours (every screen's)
+// at 4 bits a pixel with its own numbers, so with its palette as the file's:
+// no pass to find the colours shown and no renumbering, a loop the compiler
+// makes wide. Nothing when a pixel's number lies beyond the palette.
+std::optional<std::vector<std::uint8_t>> nibble_rows(const IndexedImage& image,
+                                                     std::size_t row_bytes) {
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(image.height));
+  const auto width = static_cast<std::size_t>(image.width);
+  const std::size_t pairs = width / 2;
+  std::uint8_t highest = 0;
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* in = image.row(y);
+    std::uint8_t* out = rows.data() + static_cast<std::size_t>(y) * row_bytes;
+    for (std::size_t k = 0; k < pairs; ++k) {
+      const std::uint8_t left = in[2 * k];
+      const std::uint8_t right = in[2 * k + 1];
+      highest = std::max(highest, std::max(left, right));
+      out[k] = static_cast<std::uint8_t>(left << 4 | right);
+    }
+    if (width % 2) {
+      highest = std::max(highest, in[width - 1]);
+      out[pairs] = static_cast<std::uint8_t>(in[width - 1] << 4);
+    }
+  }
+  if (highest >= image.palette.size()) return std::nullopt;
+  return rows;
+}
+
 void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
   bool stored = true;
@@ -171,6 +199,9 @@ bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
   }
   png_set_compression_level(png, kCompressionLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
+  // The palette numbers were checked against the palette already: libpng
+  // need not look at every pixel again.
+  if (layout.palette) png_set_check_for_invalid_index(png, 0);
   png_set_rows(png, info, const_cast<png_bytepp>(layout.rows.data()));
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -185,16 +216,24 @@ std::vector<std::uint8_t> encode_png(const IndexedImage& image) {
       image.palette.size() > kMaxPalette) {
     return file;
   }
-  const std::optional<UsedColours> shown = used_colours(image);
-  if (!shown) return file;
-  const UsedColours& used = *shown;
-  PngLayout layout{.width = image.width,
-                   .height = image.height,
-                   .bits = used.palette.size() <= kSmallPalette ? 4 : 8,
-                   .palette = &used.palette};
   const auto width = static_cast<std::size_t>(image.width);
+  PngLayout layout{.width = image.width, .height = image.height};
+  std::vector<std::uint8_t> rows;
+  std::optional<UsedColours> shown;
+  if (image.palette.size() <= kSmallPalette) {
+    layout.bits = 4;
+    layout.palette = &image.palette;
+    auto packed = nibble_rows(image, (width + 1) / 2);
+    if (!packed) return file;
+    rows = std::move(*packed);
+  } else {
+    shown = used_colours(image);
+    if (!shown) return file;
+    layout.bits = shown->palette.size() <= kSmallPalette ? 4 : 8;
+    layout.palette = &shown->palette;
+    rows = packed_rows(image, *shown, layout.bits, layout.bits == 4 ? (width + 1) / 2 : width);
+  }
   const std::size_t row_bytes = layout.bits == 4 ? (width + 1) / 2 : width;
-  const std::vector<std::uint8_t> rows = packed_rows(image, used, layout.bits, row_bytes);
   layout.rows.resize(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < layout.rows.size(); ++y) {
     layout.rows[y] = const_cast<png_bytep>(rows.data() + y * row_bytes);
