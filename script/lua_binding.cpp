@@ -130,7 +130,12 @@ void LuaBinding::serve_engine_call(lua_State* L,
     args.clear();
     args.resize(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-      if (auto error = to_argument(L, i, *this, args[static_cast<std::size_t>(i - 1)])) {
+      chart::host::Argument& arg = args[static_cast<std::size_t>(i - 1)];
+      if (lua_type(L, i) == LUA_TNUMBER) {  // the most common argument, straight in
+        arg.value.set_numeric(static_cast<double>(lua_tonumber(L, i)));
+        continue;
+      }
+      if (auto error = to_argument(L, i, *this, arg)) {
         fail("bad argument #" + std::to_string(i) + " to '" + function.name + "' (" + *error + ")");
         return;
       }
