@@ -20,6 +20,12 @@ constexpr std::size_t kSmallPalette = 16;  // the most that 4 bits a pixel numbe
 // libpng trying others for each (which shrinks the file by a few percent).
 constexpr int kCompressionLevel = 3;
 constexpr int kRowFilters = PNG_FILTER_UP;
+// An 8 KB window (25 rows of a 640-pixel screen at 4 bits; what lies further
+// up the "up" filter has found already) and a hash table to match: a quarter
+// of the memory zlib takes by default, fresh for every file, to touch and
+// keep in cache, for files a few percent larger.
+constexpr int kWindowBits = 13;
+constexpr int kMemoryLevel = 6;
 
 // The palette numbers of an RGB picture's colours, in the order they first
 // appear; nothing when it shows more than 256. The colour of the last pixel
@@ -193,6 +199,8 @@ bool encode_layout(const PngLayout& layout, const Rows& row, std::uint8_t* buffe
     png_set_PLTE(png, info, palette.data(), static_cast<int>(layout.palette->size()));
   }
   png_set_compression_level(png, kCompressionLevel);
+  png_set_compression_window_bits(png, kWindowBits);
+  png_set_compression_mem_level(png, kMemoryLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
   // The palette numbers are checked against the palette here: libpng need
   // not look at every pixel again.
