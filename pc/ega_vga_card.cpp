@@ -84,7 +84,14 @@ void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::ui
     // Up to the end of the planes, where the offsets wrap.
     const std::uint32_t run_end = std::min(end, (offset | (kPlaneSize - 1)) + 1);
     PlaneBytes* cells = &planes_[offset & (kPlaneSize - 1)];
-    for (std::uint32_t k = 0; k < run_end - offset; ++k) cells[k] = (cells[k] & keep) | set;
+    const std::uint32_t count = run_end - offset;
+    if (keep == 0) {
+      // Every plane written: the cells are stored without being read, so that
+      // planes never touched yet are not first mapped for a read.
+      std::fill_n(cells, count, set);
+    } else {
+      for (std::uint32_t k = 0; k < count; ++k) cells[k] = (cells[k] & keep) | set;
+    }
     offset = run_end;
   }
 }
