@@ -24,22 +24,31 @@ const fs::path kChartrun = fs::path(LABSUITE_BINARY_DIR) / "apps/chartrun";
 
 fs::path snapshot_folder() { return fs::temp_directory_path() / "chart_bench_snapshots"; }
 
-pc::frontend::HeadlessRun chart_run() {
-  return {.args = {kScript.string()}, .snapshot_folder = snapshot_folder()};
-}
-
-void check(benchmark::State& state, const pc::frontend::HeadlessResult& result,
-           const std::ostringstream& errors) {
-  if (result.exit_code != 0) state.SkipWithError(("the chart failed: " + errors.str() + result.messages).c_str());
+// The chart drawn on a machine as `chartrun --headless` draws it: snapshots
+// written as files, no copy of the picture kept. False (the reason in
+// `errors`) when the script fails.
+bool draw_chart(pc::Machine& machine, pc::frontend::HeadlessSession& session,
+                std::ostringstream& errors) {
+  session.keep_pictures = false;
+  try {
+    script::chartrun_program(errors)(machine, session);
+  } catch (const pc::ProgramExit&) {
+    return false;
+  }
+  return true;
 }
 
 // Machine, engine and Lua state, storing the rows, PLOT with its tick labels,
 // the legend and the snapshot to a PNG file.
 void BM_WholeChart(benchmark::State& state) {
   for (auto _ : state) {
+    pc::Machine machine;
+    pc::frontend::HeadlessSession session(machine, {kScript.string()}, snapshot_folder());
     std::ostringstream errors;
-    const auto result = pc::frontend::run_headless(chart_run(), script::chartrun_program(errors));
-    check(state, result, errors);
+    if (!draw_chart(machine, session, errors)) {
+      state.SkipWithError(("the chart failed: " + errors.str()).c_str());
+      break;
+    }
   }
 }
 BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
@@ -49,11 +58,8 @@ BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
 void BM_Snapshot(benchmark::State& state) {
   pc::Machine machine;
   pc::frontend::HeadlessSession session(machine, {kScript.string()}, snapshot_folder());
-  session.keep_pictures = false;
   std::ostringstream errors;
-  try {
-    script::chartrun_program(errors)(machine, session);
-  } catch (const pc::ProgramExit&) {
+  if (!draw_chart(machine, session, errors)) {
     state.SkipWithError(("the chart failed: " + errors.str()).c_str());
     return;
   }

@@ -1,7 +1,8 @@
 -- The largest two-series chart the data store holds: 2,687 rows of two line
 -- series, with a title, axis titles, ticks, tick labels and a legend, saved
 -- as two_series_chart.png (640x480). The rows are read from a file of
--- "x a b" lines when one is given, and computed otherwise.
+-- "x a b" lines when one is given (three numbers at a time, the quickest way
+-- plain Lua reads numbers), and computed otherwise.
 --
 --   build/apps/chartrun --headless --snapshots out bench/two_series_chart.lua [rows.txt]
 
@@ -9,10 +10,13 @@ local rows = arg[1]
 VEKT_INIT(64504)
 INITDATA(3)
 if rows then
-  for line in io.lines(rows) do
-    local x, a, b = line:match("(%S+)%s+(%S+)%s+(%S+)")
-    STORE_DATA(tonumber(x), tonumber(a), tonumber(b))
+  local file = assert(io.open(rows))
+  while true do
+    local x, a, b = file:read("n", "n", "n")
+    if not b then break end
+    STORE_DATA(x, a, b)
   end
+  file:close()
 else
   for i = 0, 2686 do
     local t = i * 0.01

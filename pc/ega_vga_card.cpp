@@ -45,13 +45,54 @@ void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::ui
   // each of the two bytes stores, stay as they are.
   const PlaneBytes data[2] = {graphics_.write(latches_, even), graphics_.write(latches_, odd)};
   // The writes that land in the window: from its start or the fill's, to its
-  // end or the fill's.
+  // end or the fill's; write i of the fill stores data[i & 1].
   const std::uint64_t window_end = std::uint64_t{window_.base} + window_.size;
   const std::uint64_t fill_end = std::uint64_t{address} + count;
   const std::uint32_t first = address < window_.base ? window_.base - address : 0;
   const std::uint64_t last = std::min(fill_end, window_end);
-  for (std::uint32_t i = first; address + std::uint64_t{i} < last; ++i) {
-    store(address + i - window_.base, data[i & 1]);
+  if (address + std::uint64_t{first} >= last) return;
+  std::uint32_t offset = address + first - window_.base;
+  const auto end = static_cast<std::uint32_t>(last - window_.base);
+  std::uint32_t i = first;
+
+  // A fill stores the same into every cell it reaches (the BIOS clearing the
+  // screen at a mode set): cell by cell, as a loop the compiler makes wide,
+  // rather than byte by byte through store(). Each cell ends as the bytes
+  // stored into it one after the other would leave it.
+  if (odd_even_writes_) {
+    // An even and an odd offset share a cell, the even one's planes 0 and 2,
+    // the odd one's 1 and 3.
+    if (offset & 1) store(offset++, data[i++ & 1]);
+    const PlaneBytes even_planes = write_planes_ & 0x00FF00FFu;
+    const PlaneBytes odd_planes = write_planes_ & 0xFF00FF00u;
+    const PlaneBytes keep = ~(even_planes | odd_planes);
+    const PlaneBytes set = (data[i & 1] & even_planes) | (data[(i + 1) & 1] & odd_planes);
+    for (; offset + 2 <= end; offset += 2, i += 2) {
+      PlaneBytes& cell = planes_[offset & (kPlaneSize - 1)];
+      cell = (cell & keep) | set;
+    }
+    if (offset < end) store(offset, data[i & 1]);
+    return;
+  }
+  if (data[0] != data[1]) {
+    for (; offset < end; ++offset, ++i) store(offset, data[i & 1]);
+    return;
+  }
+  const PlaneBytes keep = ~write_planes_;
+  const PlaneBytes set = data[0] & write_planes_;
+  while (offset < end) {
+    // Up to the end of the planes, where the offsets wrap.
+    const std::uint32_t run_end = std::min(end, (offset | (kPlaneSize - 1)) + 1);
+    PlaneBytes* cells = &planes_[offset & (kPlaneSize - 1)];
+    const std::uint32_t count = run_end - offset;
+    if (keep == 0) {
+      // Every plane written: the cells are stored without being read, so that
+      // planes never touched yet are not first mapped for a read.
+      std::fill_n(cells, count, set);
+    } else {
+      for (std::uint32_t k = 0; k < count; ++k) cells[k] = (cells[k] & keep) | set;
+    }
+    offset = run_end;
   }
 }
 

@@ -20,6 +20,12 @@ constexpr std::size_t kSmallPalette = 16;  // the most that 4 bits a pixel numbe
 // libpng trying others for each (which shrinks the file by a few percent).
 constexpr int kCompressionLevel = 3;
 constexpr int kRowFilters = PNG_FILTER_UP;
+// An 8 KB window (25 rows of a 640-pixel screen at 4 bits; what lies further
+// up the "up" filter has found already) and a hash table to match: a quarter
+// of the memory zlib takes by default, fresh for every file, to touch and
+// keep in cache, for files a few percent larger.
+constexpr int kWindowBits = 13;
+constexpr int kMemoryLevel = 6;
 
 // The palette numbers of an RGB picture's colours, in the order they first
 // appear; nothing when it shows more than 256. The colour of the last pixel
@@ -91,38 +97,55 @@ std::optional<UsedColours> used_colours(const IndexedImage& image) {
   return used;
 }
 
-// The rows as the file stores them: with `bits` 4, two pixels a byte, the
-// left one in the high half.
-std::vector<std::uint8_t> packed_rows(const IndexedImage& image, const UsedColours& used, int bits,
-                                      std::size_t row_bytes) {
-  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(image.height));
+// Row y as the file stores it, with the pixels' numbers as `to` renumbers
+// them: with `bits` 4, two pixels a byte, the left one in the high half.
+void renumber_row(const IndexedImage& image, const UsedColours& used, int bits, int y,
+                  std::uint8_t* out) {
   const auto width = static_cast<std::size_t>(image.width);
   const std::array<std::uint8_t, kMaxPalette> to = used.renumber;  // a copy no store can alias
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* in = image.row(y);
-    std::uint8_t* out = rows.data() + static_cast<std::size_t>(y) * row_bytes;
-    if (bits == 8) {
-      for (std::size_t x = 0; x < width; ++x) out[x] = to[in[x]];
-      continue;
-    }
-    // Eight pixels like the eight before make the same four bytes.
-    std::size_t x = 0;
-    std::uint64_t before = 0;
-    std::array<std::uint8_t, 4> packed{};
-    for (; x + 8 <= width; x += 8, out += 4) {
-      const std::uint64_t eight = eight_pixels(in + x);
-      if (x == 0 || eight != before) {
-        before = eight;
-        for (std::size_t k = 0; k < 4; ++k) {
-          packed[k] = static_cast<std::uint8_t>(to[in[x + 2 * k]] << 4 | to[in[x + 2 * k + 1]]);
-        }
-      }
-      std::memcpy(out, packed.data(), packed.size());
-    }
-    for (; x + 1 < width; x += 2) *out++ = static_cast<std::uint8_t>(to[in[x]] << 4 | to[in[x + 1]]);
-    if (width % 2) *out = static_cast<std::uint8_t>(to[in[width - 1]] << 4);
+  const std::uint8_t* in = image.row(y);
+  if (bits == 8) {
+    for (std::size_t x = 0; x < width; ++x) out[x] = to[in[x]];
+    return;
   }
-  return rows;
+  // Eight pixels like the eight before make the same four bytes.
+  std::size_t x = 0;
+  std::uint64_t before = 0;
+  std::array<std::uint8_t, 4> packed{};
+  for (; x + 8 <= width; x += 8, out += 4) {
+    const std::uint64_t eight = eight_pixels(in + x);
+    if (x == 0 || eight != before) {
+      before = eight;
+      for (std::size_t k = 0; k < 4; ++k) {
+        packed[k] = static_cast<std::uint8_t>(to[in[x + 2 * k]] << 4 | to[in[x + 2 * k + 1]]);
+      }
+    }
+    std::memcpy(out, packed.data(), packed.size());
+  }
+  for (; x + 1 < width; x += 2) *out++ = static_cast<std::uint8_t>(to[in[x]] << 4 | to[in[x + 1]]);
+  if (width % 2) *out = static_cast<std::uint8_t>(to[in[width - 1]] << 4);
+}
+
+// Row y of a picture whose palette has at most 16 colours (every screen's)
+// at 4 bits a pixel with its own numbers, so with its palette as the file's:
+// no pass to find the colours shown and no renumbering, a loop the compiler
+// makes wide. Returns the highest number in the row.
+std::uint8_t nibble_row(const IndexedImage& image, int y, std::uint8_t* out) {
+  const auto width = static_cast<std::size_t>(image.width);
+  const std::size_t pairs = width / 2;
+  const std::uint8_t* in = image.row(y);
+  std::uint8_t highest = 0;
+  for (std::size_t k = 0; k < pairs; ++k) {
+    const std::uint8_t left = in[2 * k];
+    const std::uint8_t right = in[2 * k + 1];
+    highest = std::max(highest, std::max(left, right));
+    out[k] = static_cast<std::uint8_t>(left << 4 | right);
+  }
+  if (width % 2) {
+    highest = std::max(highest, in[width - 1]);
+    out[pairs] = static_cast<std::uint8_t>(in[width - 1] << 4);
+  }
+  return highest;
 }
 
 void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
@@ -144,12 +167,18 @@ struct PngLayout {
   int height = 0;
   int bits = 8;
   const std::vector<Rgb>* palette = nullptr;  // null: RGB
-  std::vector<png_bytep> rows;
+  std::size_t row_bytes = 0;
 };
 
-// Runs libpng over the layout; false when it fails. libpng reports errors by
-// longjmp, so this frame holds nothing that a jump could skip or clobber.
-bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
+// Runs libpng over the layout, handing it the rows one at a time as
+// `row(y, buffer)` gives them: the row as the file stores it, packed into
+// `buffer` (row_bytes long) or where it lies in the picture. Packed row by
+// row, a picture takes no copy of its own in the file's layout. False when
+// libpng fails. It reports errors by longjmp, so this frame holds nothing
+// that a jump could skip or clobber.
+template <class Rows>
+bool encode_layout(const PngLayout& layout, const Rows& row, std::uint8_t* buffer,
+                   std::vector<std::uint8_t>& file) {
   std::array<png_color, kMaxPalette> palette{};
   if (layout.palette) {
     std::transform(layout.palette->begin(), layout.palette->end(), palette.begin(),
@@ -170,9 +199,15 @@ bool encode_layout(const PngLayout& layout, std::vector<std::uint8_t>& file) {
     png_set_PLTE(png, info, palette.data(), static_cast<int>(layout.palette->size()));
   }
   png_set_compression_level(png, kCompressionLevel);
+  png_set_compression_window_bits(png, kWindowBits);
+  png_set_compression_mem_level(png, kMemoryLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
-  png_set_rows(png, info, const_cast<png_bytepp>(layout.rows.data()));
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  // The palette numbers are checked against the palette here: libpng need
+  // not look at every pixel again.
+  if (layout.palette) png_set_check_for_invalid_index(png, 0);
+  png_write_info(png, info);
+  for (int y = 0; y < layout.height; ++y) png_write_row(png, const_cast<png_bytep>(row(y, buffer)));
+  png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
 }
@@ -185,21 +220,35 @@ std::vector<std::uint8_t> encode_png(const IndexedImage& image) {
       image.palette.size() > kMaxPalette) {
     return file;
   }
+  const auto width = static_cast<std::size_t>(image.width);
+  PngLayout layout{.width = image.width, .height = image.height, .bits = 4};
+  layout.row_bytes = (width + 1) / 2;
+  if (image.palette.size() <= kSmallPalette) {
+    layout.palette = &image.palette;
+    std::vector<std::uint8_t> buffer(layout.row_bytes);
+    std::uint8_t highest = 0;
+    const auto row = [&](int y, std::uint8_t* out) {
+      highest = std::max(highest, nibble_row(image, y, out));
+      return out;
+    };
+    if (!encode_layout(layout, row, buffer.data(), file) || highest >= image.palette.size()) {
+      file.clear();
+    }
+    return file;
+  }
   const std::optional<UsedColours> shown = used_colours(image);
   if (!shown) return file;
-  const UsedColours& used = *shown;
-  PngLayout layout{.width = image.width,
-                   .height = image.height,
-                   .bits = used.palette.size() <= kSmallPalette ? 4 : 8,
-                   .palette = &used.palette};
-  const auto width = static_cast<std::size_t>(image.width);
-  const std::size_t row_bytes = layout.bits == 4 ? (width + 1) / 2 : width;
-  const std::vector<std::uint8_t> rows = packed_rows(image, used, layout.bits, row_bytes);
-  layout.rows.resize(static_cast<std::size_t>(image.height));
-  for (std::size_t y = 0; y < layout.rows.size(); ++y) {
-    layout.rows[y] = const_cast<png_bytep>(rows.data() + y * row_bytes);
+  layout.palette = &shown->palette;
+  if (shown->palette.size() > kSmallPalette) {
+    layout.bits = 8;
+    layout.row_bytes = width;
   }
-  if (!encode_layout(layout, file)) file.clear();
+  std::vector<std::uint8_t> buffer(layout.row_bytes);
+  const auto row = [&](int y, std::uint8_t* out) {
+    renumber_row(image, *shown, layout.bits, y, out);
+    return out;
+  };
+  if (!encode_layout(layout, row, buffer.data(), file)) file.clear();
   return file;
 }
 
@@ -208,13 +257,12 @@ std::vector<std::uint8_t> encode_png(const Image& image) {
   if (const auto indexed = index_colours(image)) return encode_png(*indexed);
   std::vector<std::uint8_t> file;
   static_assert(sizeof(Rgb) == 3);
-  auto* bytes = reinterpret_cast<png_bytep>(const_cast<Rgb*>(image.pixels.data()));
-  PngLayout layout{.width = image.width, .height = image.height, .bits = 8};
-  layout.rows.resize(static_cast<std::size_t>(image.height));
-  for (std::size_t y = 0; y < layout.rows.size(); ++y) {
-    layout.rows[y] = bytes + y * 3 * static_cast<std::size_t>(image.width);
-  }
-  if (!encode_layout(layout, file)) file.clear();
+  const auto width = static_cast<std::size_t>(image.width);
+  const PngLayout layout{.width = image.width, .height = image.height, .bits = 8, .row_bytes = 3 * width};
+  const auto row = [&](int y, std::uint8_t*) {
+    return reinterpret_cast<const std::uint8_t*>(image.pixels.data() + static_cast<std::size_t>(y) * width);
+  };
+  if (!encode_layout(layout, row, nullptr, file)) file.clear();
   return file;
 }
 

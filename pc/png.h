@@ -11,11 +11,12 @@
 
 namespace pc {
 
-// The PNG file of a picture, in memory: indexed colour with the palette of
-// the colours the pixels show, 4 bits a pixel for up to 16 colours, 8 bits
-// for more. An RGB picture is numbered first; one with more than 256 colours
-// is written as 8-bit RGB. An empty picture (or a bad palette number) gives
-// an empty file.
+// The PNG file of a picture, in memory: indexed colour, 4 bits a pixel with
+// the picture's own palette when that has at most 16 colours (every screen's
+// has), else with the palette of the colours the pixels show, 4 bits a pixel
+// for up to 16 of them, 8 bits for more. An RGB picture is numbered first;
+// one with more than 256 colours is written as 8-bit RGB. An empty picture
+// (or a bad palette number) gives an empty file.
 std::vector<std::uint8_t> encode_png(const IndexedImage& image);
 std::vector<std::uint8_t> encode_png(const Image& image);
 

@@ -124,31 +124,40 @@ void LuaBinding::serve_engine_call(lua_State* L,
                                    const chart::HostFunctionEntry& function) noexcept {
   serve(L, [&] {
     const int count = lua_gettop(L);
-    std::vector<chart::host::Argument> args(static_cast<std::size_t>(count));
+    // The arguments go into the vector the last call handed back (see below),
+    // so that a script calling the engine again and again allocates none.
+    std::vector<chart::host::Argument> args = std::move(spare_arguments_);
+    args.clear();
+    args.resize(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-      if (auto error = to_argument(L, i, *this, args[static_cast<std::size_t>(i - 1)])) {
+      chart::host::Argument& arg = args[static_cast<std::size_t>(i - 1)];
+      if (lua_type(L, i) == LUA_TNUMBER) {  // the most common argument, straight in
+        arg.value.set_numeric(static_cast<double>(lua_tonumber(L, i)));
+        continue;
+      }
+      if (auto error = to_argument(L, i, *this, arg)) {
         fail("bad argument #" + std::to_string(i) + " to '" + function.name + "' (" + *error + ")");
         return;
       }
     }
     // Procedures that this call runs use its thread; their first error is
     // this call's. The engine calls they make are served and handed back in
-    // between, through outcome_: this call's own outcome is set aside until
-    // they are done, so that it hands back exactly its own stores.
+    // between, through outcome_; this call's own outcome, empty until now,
+    // starts again once they are done, so that it hands back exactly its own
+    // stores.
     lua_State* const outer_thread = std::exchange(current_, L);
     std::optional<std::string> outer_error = std::exchange(procedure_error_, std::nullopt);
-    Outcome own = std::exchange(outcome_, Outcome{});
     chart::host::Frame frame;
     try {
       frame = engine_.call(function, std::move(args));
     } catch (...) {
       current_ = outer_thread;
       procedure_error_ = std::move(outer_error);
-      outcome_ = std::move(own);
+      start_outcome();
       throw;
     }
     current_ = outer_thread;
-    outcome_ = std::move(own);
+    start_outcome();
     std::optional<std::string> failed = std::exchange(procedure_error_, std::move(outer_error));
     if (failed) {
       fail(std::move(*failed));
@@ -160,7 +169,8 @@ void LuaBinding::serve_engine_call(lua_State* L,
         outcome_.ref_stores.emplace_back(static_cast<int>(i + 1), *frame.args[i].stored);
       }
     }
-    set_results({to_lua_result(frame.result)});
+    outcome_.results.push_back(to_lua_result(frame.result));
+    spare_arguments_ = std::move(frame.args);
   });
 }
 

@@ -104,6 +104,8 @@ class LuaBinding final : public chart::host::ProcedureRunner {
   // the procedures that call would run after it are skipped.
   std::optional<std::string> procedure_error_;
   std::string procedure_name_;
+  // The argument vector of the last engine call, kept for the next one.
+  std::vector<chart::host::Argument> spare_arguments_;
   const std::vector<std::string>* script_args_ = nullptr;
   std::string script_path_;
 };

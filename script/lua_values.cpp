@@ -42,7 +42,7 @@ std::optional<std::string> to_value(lua_State* L, int index, const LuaBinding& b
       out = Value::logical(lua_toboolean(L, index) != 0);
       return std::nullopt;
     case LUA_TNUMBER:
-      out = Value::numeric(static_cast<double>(lua_tonumber(L, index)));
+      out.set_numeric(static_cast<double>(lua_tonumber(L, index)));
       return std::nullopt;
     case LUA_TSTRING: {
       std::size_t length = 0;

@@ -19,6 +19,9 @@ struct DisplayState {
   FillColours fill;
   FillPatterns fill_patterns;
   PaletteTables palettes;
+  // A PlanarWriteBracket is open: drawing operations inside it find write
+  // mode 2 set already and leave write mode 0 to it.
+  bool planar_bracket_open = false;
 };
 
 }  // namespace chart

@@ -42,12 +42,17 @@ void gc_write_mode0(Engine& engine) {
 void gc_set_bit_mask(Engine& engine, std::uint8_t mask) { engine.machine().out8(kGraphicsData, mask); }
 
 PlanarWriteBracket::PlanarWriteBracket(Engine& engine)
-    : engine_(engine), active_(planar_mode(engine.display.driver)) {
-  if (active_) gc_write_mode2(engine_);
+    : engine_(engine),
+      active_(planar_mode(engine.display.driver) && !engine.display.planar_bracket_open) {
+  if (!active_) return;
+  gc_write_mode2(engine_);
+  engine_.display.planar_bracket_open = true;
 }
 
 PlanarWriteBracket::~PlanarWriteBracket() {
-  if (active_) gc_write_mode0(engine_);
+  if (!active_) return;
+  engine_.display.planar_bracket_open = false;
+  gc_write_mode0(engine_);
 }
 
 }  // namespace chart

@@ -24,7 +24,12 @@ void gc_write_mode0(Engine& engine);
 void gc_set_bit_mask(Engine& engine, std::uint8_t mask);
 
 // Brackets a drawing operation with gc_write_mode2 and gc_write_mode0 while a
-// planar mode is on; does nothing in the other modes.
+// planar mode is on; does nothing in the other modes. A bracket opened inside
+// another does nothing either: the operations inside the outer one draw in the
+// write mode 2 it set (each sets the bit mask it needs), and it restores
+// write mode 0 once at its end. So a series of PLOT, whose segments and
+// markers are drawing operations each, programs the controller once, not
+// 16 registers for every segment.
 class PlanarWriteBracket {
  public:
   explicit PlanarWriteBracket(Engine& engine);

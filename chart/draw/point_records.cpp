@@ -41,7 +41,10 @@ int transform_point(Engine& engine, PointList record) {
 }
 
 int read_point_record(Engine& engine, PointList record) {
-  return engine.points.coordinate_routine(engine, record);
+  // The routine every mode installs, called directly so that it is inlined:
+  // PLOT reads two records for every segment of a series.
+  const CoordinateRoutine routine = engine.points.coordinate_routine;
+  return routine == transform_point ? transform_point(engine, record) : routine(engine, record);
 }
 
 int point_pair_rect(Engine& engine, PairOrder order, PointList list, PointPairRect& rect) {

@@ -20,21 +20,14 @@ void FunctionTable::add(std::string_view name, HostFunction function) {
   if (!valid_name(name) || function == nullptr) {
     throw std::logic_error("bad host function name '" + std::string(name) + "'");
   }
-  const auto at = std::lower_bound(
-      entries_.begin(), entries_.end(), name,
-      [](const HostFunctionEntry& entry, std::string_view key) { return entry.name < key; });
-  if (at != entries_.end() && at->name == name) {
+  if (!entries_.insert(HostFunctionEntry{std::string(name), function}).second) {
     throw std::logic_error("host function '" + std::string(name) + "' registered twice");
   }
-  entries_.insert(at, HostFunctionEntry{std::string(name), function});
 }
 
 const HostFunctionEntry* FunctionTable::find(std::string_view name) const {
-  const std::string_view kept = name.substr(0, kNameLength);
-  const auto at = std::lower_bound(
-      entries_.begin(), entries_.end(), kept,
-      [](const HostFunctionEntry& entry, std::string_view key) { return entry.name < key; });
-  return at != entries_.end() && at->name == kept ? &*at : nullptr;
+  const auto at = entries_.find(name.substr(0, kNameLength));
+  return at != entries_.end() ? &*at : nullptr;
 }
 
 }  // namespace chart

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <string>
+#include <set>
 #include <string_view>
-#include <vector>
 
 namespace chart {
 
@@ -19,6 +19,17 @@ using HostFunction = void (*)(Engine&);
 struct HostFunctionEntry {
   std::string name;
   HostFunction function = nullptr;
+};
+
+// Orders entries by name, and finds one by a name of any string type.
+struct EntryNameOrder {
+  using is_transparent = void;
+  static std::string_view name(const HostFunctionEntry& entry) { return entry.name; }
+  static std::string_view name(std::string_view text) { return text; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return name(a) < name(b);
+  }
 };
 
 class FunctionTable {
@@ -35,11 +46,14 @@ class FunctionTable {
   // first 10 characters, so a longer name reaches the function named by them.
   const HostFunctionEntry* find(std::string_view name) const;
 
-  // Every function, by name. Pointers into it stay valid until the next add.
-  const std::vector<HostFunctionEntry>& entries() const { return entries_; }
+  // Every function, by name. An entry stays where it is while the table
+  // lives (a set: the engine registers some 140 functions at every start-up,
+  // each in its place at once, none moved by the next).
+  using Entries = std::set<HostFunctionEntry, EntryNameOrder>;
+  const Entries& entries() const { return entries_; }
 
  private:
-  std::vector<HostFunctionEntry> entries_;
+  Entries entries_;
 };
 
 }  // namespace chart

@@ -5,17 +5,16 @@
 namespace chart::host {
 
 void Runtime::push_frame(std::vector<Argument> args) {
-  auto frame = std::make_unique<Frame>();
-  frame->args = std::move(args);
-  frames_.push_back(std::move(frame));
+  if (depth_ == frames_.size()) frames_.push_back(std::make_unique<Frame>());
+  Frame& frame = *frames_[depth_++];
+  frame.args = std::move(args);
+  frame.result = {};
 }
 
 Frame Runtime::pop_frame() {
-  assert(!frames_.empty());
-  if (frames_.empty()) return {};
-  Frame frame = std::move(*frames_.back());
-  frames_.pop_back();
-  return frame;
+  assert(depth_ > 0);
+  if (depth_ == 0) return {};
+  return std::move(*frames_[--depth_]);
 }
 
 void Runtime::run_procedure(std::string_view name) {

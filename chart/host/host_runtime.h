@@ -35,12 +35,14 @@ class Runtime {
 
   // --- Call frames: one per call, the innermost on top. A frame stays at its
   // address while calls nest above it, so pointers into its values (strings
-  // handed out by host_param_str) stay valid for the whole call.
+  // handed out by host_param_str) stay valid for the whole call. Frames are
+  // kept for the next call at their depth: a script calling the engine again
+  // and again takes no allocation for them.
   void push_frame(std::vector<Argument> args);
   Frame pop_frame();
   // The frame of the innermost call, or null outside every call.
-  Frame* current_frame() { return frames_.empty() ? nullptr : frames_.back().get(); }
-  std::size_t depth() const { return frames_.size(); }
+  Frame* current_frame() { return depth_ == 0 ? nullptr : frames_[depth_ - 1].get(); }
+  std::size_t depth() const { return depth_; }
 
   // --- Script procedures. Without a runner a procedure is nothing to run.
   void set_procedure_runner(ProcedureRunner* runner) { procedures_ = runner; }
@@ -48,7 +50,8 @@ class Runtime {
 
  private:
   HostMemory memory_;
-  std::vector<std::unique_ptr<Frame>> frames_;
+  std::vector<std::unique_ptr<Frame>> frames_;  // the first depth_ are in use
+  std::size_t depth_ = 0;
   ProcedureRunner* procedures_ = nullptr;
 };
 

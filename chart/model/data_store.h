@@ -16,6 +16,33 @@ class FunctionTable;
 
 // Cell (row, column), both counted from 0; 0.0 outside the store.
 inline double read_cell(Engine& engine, int row, int column);  // chart/model/record_access.h
+
+// The cells that access reaches: row below the chart's capacity, column below
+// its column count; none without a chart record.
+struct CellBounds {
+  std::int32_t columns = 0;
+  std::int32_t capacity = 0;
+  bool contains(int row, int column) const {
+    return row >= 0 && column >= 0 && column < columns && row < capacity;
+  }
+};
+// The bounds as the chart record gives them now.
+inline CellBounds cell_bounds(Engine& engine);  // chart/model/record_access.h
+
+// The cells as read_cell reads them, for a pass over many rows that changes
+// neither the chart's column count nor the store (series_ranges, PLOT's
+// passes): the bounds are taken from the chart record once, and the store's
+// address is resolved again only when a host block was allocated or freed.
+class CellReader {
+ public:
+  inline explicit CellReader(Engine& engine);
+  // Cell (row, column); 0.0 outside the store.
+  inline double cell(int row, int column) const;
+
+ private:
+  Engine& engine_;
+  CellBounds bounds_;
+};
 // Writes a cell; false (nothing written) outside the store.
 bool write_cell(Engine& engine, int row, int column, double value);
 

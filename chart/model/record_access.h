@@ -36,20 +36,33 @@ inline SeriesRecord* series_record(Engine& engine, int column) {
                                     column);
 }
 
-// Where cell (row, column) lies in the data store; null outside the store
-// (or the rows that fit it) and without a chart record.
-inline double* cell_address(Engine& engine, int row, int column) {
+inline CellBounds cell_bounds(Engine& engine) {
   const ChartRecord* chart = chart_record(engine);
-  if (!chart || row < 0 || column < 0 || column >= chart->columns || row >= chart->capacity) {
-    return nullptr;
-  }
-  const auto index = static_cast<std::uint32_t>(row * std::int32_t{chart->columns} + column);
+  return chart ? CellBounds{chart->columns, chart->capacity} : CellBounds{};
+}
+
+// Where cell (row, column) lies in the data store, within `bounds`; null
+// outside them or outside the store's block.
+inline double* cell_address(Engine& engine, const CellBounds& bounds, int row, int column) {
+  if (!bounds.contains(row, column)) return nullptr;
+  const auto index = static_cast<std::uint32_t>(row * bounds.columns + column);
   return record_access::table_entry(engine, engine.model.resolved_store, engine.model.data_store,
                                     static_cast<int>(index));
 }
 
+// The same within the store's bounds as the chart record gives them now.
+inline double* cell_address(Engine& engine, int row, int column) {
+  return cell_address(engine, cell_bounds(engine), row, column);
+}
+
 inline double read_cell(Engine& engine, int row, int column) {
-  const double* cell = cell_address(engine, row, column);
+  return CellReader(engine).cell(row, column);
+}
+
+inline CellReader::CellReader(Engine& engine) : engine_(engine), bounds_(cell_bounds(engine)) {}
+
+inline double CellReader::cell(int row, int column) const {
+  const double* cell = cell_address(engine_, bounds_, row, column);
   double value = 0.0;
   if (cell) std::memcpy(&value, cell, sizeof value);
   return value;

@@ -1,6 +1,7 @@
 #include "chart/model/series_ranges.h"
 
 #include <array>
+#include <vector>
 
 #include "chart/engine.h"
 
@@ -25,14 +26,31 @@ struct RowStacks {
   std::array<double, kAxisCount> stack{};       // the stack of area values
 };
 
-// One cell's part in the statistics of its column.
-void count_cell(Engine& engine, const RowRange& range, int row, int column, RowStacks& stacks) {
-  SeriesRecord& series = *series_record(engine, column);
+// What a column's cells need of the records, taken once per series_ranges:
+// counting changes only the statistics fields, which nothing here reads back
+// but the cell's own column.
+struct ColumnCounting {
+  SeriesRecord* series = nullptr;
+  int axis = kLeftYAxis;
+  std::uint8_t type = 0;
+  bool log_axis = false;  // the axis's log_scale is non-zero: values <= 0.0 leave min alone
+  CellFilter filter;
+};
+
+ColumnCounting column_counting(Engine& engine, SeriesRecord& series, int column) {
   const int a = series_axis(series);
-  const std::uint8_t t = series.type;
+  const AxisRecord* axis = axis_record(engine, a);
+  return {&series, a, series.type, axis && axis->log_scale != 0, cell_filter(engine, column)};
+}
+
+// One cell's part in the statistics of its column; x is the row's X value.
+void count_cell(Engine& engine, const RowRange& range, int row, int column,
+                const ColumnCounting& counting, double v, double x, RowStacks& stacks) {
+  SeriesRecord& series = *counting.series;
+  const int a = counting.axis;
+  const std::uint8_t t = counting.type;
   const bool bar_slot = t == kBarType || (t == kStackedBarType && stacks.bars[a] == 0);
-  if (skip_cell(engine, row, column) == 0) {
-    const double v = read_cell(engine, row, column);
+  if (!counting.filter.skips(v, x)) {
     series.sum += v;
     double stacked = v;
     if (column >= 1 && t == kAreaType) stacked = stacks.stack[a] + v;
@@ -40,8 +58,7 @@ void count_cell(Engine& engine, const RowRange& range, int row, int column, RowS
     if (stacked > series.max || series.count == 0) series.max = stacked;
     bool counted = true;
     if (v < series.min || series.count == 0) {
-      const AxisRecord* axis = axis_record(engine, a);
-      if (axis && axis->log_scale != 0 && v <= 0.0) {
+      if (counting.log_axis && v <= 0.0) {
         counted = false;
       } else {
         series.min = v;
@@ -108,20 +125,24 @@ void series_ranges(Engine& engine) {
   AxisRecord* x_axis = axis_record(engine, kXAxis);
   if (!chart || !x_axis) return;
   const RowRange range = plot_row_range(engine);
-  int columns = 0;
-  for (; columns < chart->columns; ++columns) {
-    SeriesRecord* series = series_record(engine, columns);
+  std::vector<ColumnCounting> columns;
+  for (int column = 0; column < chart->columns; ++column) {
+    SeriesRecord* series = series_record(engine, column);
     if (!series) break;  // only the columns that have a record
     series->count = 0;
     series->sum = series->max = series->min = 0.0;
+    columns.push_back(column_counting(engine, *series, column));
   }
   x_axis->text_label_width = 0;
 
+  const CellReader cells(engine);
   RowStacks stacks;
   for (int row = range.first; row < range.last; ++row) {
     stacks = RowStacks{};
-    for (int column = 0; column < columns; ++column) {
-      count_cell(engine, range, row, column, stacks);
+    const double x = cells.cell(row, 0);
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+      count_cell(engine, range, row, column, columns[static_cast<std::size_t>(column)],
+                 cells.cell(row, column), x, stacks);
     }
   }
   chart->bar_slots =

@@ -49,33 +49,36 @@ bool move_point(std::int16_t& x, std::int16_t& y, std::int16_t ox, std::int16_t 
 
 }  // namespace
 
-int skip_cell(Engine& engine, int row, int column) {
+CellFilter cell_filter(Engine& engine, int column) {
   const ChartRecord* chart = chart_record(engine);
-  if (!chart) return 0;
-  const double v = read_cell(engine, row, column);
-  const double x = read_cell(engine, row, 0);
-  const double m = chart->missing_marker;
-  const std::int16_t mode = chart->missing_mode;
-  if ((mode == 1 || mode == 4) && v == m) return 1;
-  if (mode == 4 && x == m) return 1;
-  if (mode == 2 && v < m) return 1;
-  if (mode == 3 && v > m) return 1;
+  if (!chart) return {};
   const AxisRecord* axis = column_axis(engine, column);
-  if (v == 0.0 && axis && axis->log_scale == 1) return 1;
-  if (chart->x_range_on == 1 && (x < chart->x_range_low || x > chart->x_range_high)) return 1;
-  return 0;
+  return {.missing_mode = chart->missing_mode,
+          .missing_marker = chart->missing_marker,
+          .zero_skipped = axis && axis->log_scale == 1,
+          .x_range_on = chart->x_range_on == 1,
+          .x_range_low = chart->x_range_low,
+          .x_range_high = chart->x_range_high};
+}
+
+int skip_cell(Engine& engine, int row, int column) {
+  if (!chart_record(engine)) return 0;
+  return cell_filter(engine, column).skips(read_cell(engine, row, column), read_cell(engine, row, 0))
+             ? 1
+             : 0;
+}
+
+ValueClip value_clip(Engine& engine, int column) {
+  const AxisRecord* axis = column_axis(engine, column);
+  const AxisRecord* x_axis = axis_record(engine, kXAxis);
+  if (!axis || !x_axis) return {};
+  return {.axes = true, .min = axis->min, .max = axis->max, .x_min = x_axis->min, .x_max = x_axis->max};
 }
 
 int clip_value(Engine& engine, int row, int column, double addend) {
-  const AxisRecord* axis = column_axis(engine, column);
-  const AxisRecord* x_axis = axis_record(engine, kXAxis);
-  if (!axis || !x_axis) return 0;
-  const double v = read_cell(engine, row, column) + addend;
-  const double x = read_cell(engine, row, 0);
-  if (v > axis->max) return 1;
-  if (v < axis->min) return 2;
-  if (x < x_axis->min || x > x_axis->max) return 3;
-  return 0;
+  const ValueClip range = value_clip(engine, column);
+  if (!range.axes) return 0;
+  return range.clip(read_cell(engine, row, column) + addend, read_cell(engine, row, 0));
 }
 
 PlotRect plot_rect(Engine& engine) {

@@ -11,7 +11,11 @@ std::int16_t px(std::int64_t value) {
   return saturate_to_int16(value);
 }
 
-// What one series' rows share while it is drawn.
+// What one series' rows share while it is drawn. Drawing a series changes
+// neither the chart nor the axis records, nor the data: what the rows are
+// tested and mapped with is worked out from them once, at the series' start
+// (the same filter, clip test and mapping that skip_cell, clip_value and
+// value_to_pixel apply, so every row gives the same result as through them).
 struct SeriesPass {
   Engine& engine;
   ChartState& state;
@@ -22,9 +26,20 @@ struct SeriesPass {
   const AxisRecord& y;  // its record
   std::int32_t offset;  // of this series' bars from px(X)
   const RowRange& range;
+  CellReader cells;
+  CellFilter filter;       // skip_cell of this series' cells
+  ValueClip clip;          // clip_value of this series' cells
+  AxisMapping x_mapping;   // value_to_pixel on the X axis
+  AxisMapping y_mapping;   // and on this series' Y axis
+  PlotRect rect;           // what clip_segment cuts to
 
-  std::int16_t px_of(double x) const { return value_to_pixel(engine, x, kXAxis); }
-  std::int16_t py_of(double v) const { return value_to_pixel(engine, v, axis); }
+  std::int16_t px_of(double x) const { return x_mapping.pixel(x); }
+  std::int16_t py_of(double v) const { return y_mapping.pixel(v); }
+  // value_has_pixel on this series' axis.
+  bool has_pixel(double v) const { return !(y.log_scale == 1 && v <= 0.0); }
+  int clip_value(int row, double addend) const {
+    return clip.clip(cells.cell(row, index) + addend, cells.cell(row, 0));
+  }
 };
 
 // Lines and markers (types 1 and 5): the line from the point remembered to
@@ -45,14 +60,14 @@ void draw_line_point(const SeriesPass& pass, Polyline& line, int row, double x, 
   const std::int16_t py = pass.py_of(v);
   if (pass.series.type == plot_type::kLine && line.remembered && !broken) {
     Segment segment{line.x0, line.y0, px, py};
-    if (clip_segment(pass.engine, segment)) {
+    if (clip_segment(segment, pass.rect)) {
       pass.state.line_pattern = pass.series.line_pattern;
       draw_line_points(pass.engine, segment.x1, segment.y1, segment.x2, segment.y2,
                        pass.series.colour);
       pass.state.line_pattern = 0;
     }
   }
-  if (clip_value(pass.engine, row, pass.index, 0.0) == 0) draw_marker(pass.engine, px, py);
+  if (pass.clip_value(row, 0.0) == 0) draw_marker(pass.engine, px, py);
   line = {true, false, px, py};
 }
 
@@ -68,11 +83,10 @@ void draw_high_low(const SeriesPass& pass, int row, double x, double v) {
   if (!other || other->type != plot_type::kHighLow) return;
   if (skip_cell(pass.engine, row, next)) return;
   const double w = read_cell(pass.engine, row, next);
-  if (!value_has_pixel(pass.engine, v, pass.axis) || !value_has_pixel(pass.engine, w, pass.axis))
-    return;
+  if (!pass.has_pixel(v) || !pass.has_pixel(w)) return;
   const std::int16_t column = pass.px_of(x);
-  Segment segment{column, pass.py_of(v), column, pass.py_of(read_cell(pass.engine, row, next))};
-  if (clip_segment(pass.engine, segment)) {
+  Segment segment{column, pass.py_of(v), column, pass.py_of(w)};
+  if (clip_segment(segment, pass.rect)) {
     draw_line_points(pass.engine, segment.x1, segment.y1, segment.x2, segment.y2,
                      pass.state.current_colour);
   }
@@ -96,7 +110,7 @@ void draw_bar_row(const SeriesPass& pass, int row, double x, double v) {
           : pass.y.min;
   if (v == 0.0) return;
   double top = v;
-  switch (clip_value(pass.engine, row, pass.index, 0.0)) {
+  switch (pass.clip_value(row, 0.0)) {
     case 0:
       top = v;
       break;
@@ -131,7 +145,7 @@ void draw_stacked_row(const SeriesPass& pass, int row, double x, double v) {
   double base = acc > pass.y.min ? acc : pass.y.min;
   if (v == 0.0) return;
   double top = 0.0;
-  switch (clip_value(pass.engine, row, pass.index, acc)) {
+  switch (pass.clip_value(row, acc)) {
     case 0:
       top = v + acc;
       break;
@@ -162,19 +176,31 @@ void draw_series(Engine& engine, ChartState& state, ChartRecord& chart, SeriesRe
   const std::int32_t width = chart.bar_width;
   const std::int32_t offset = (chart.bar_counter - 1) * width - (chart.bar_slots * width) / 2;
   const int axis = series_axis(series);
-  const SeriesPass pass{engine, state, chart, series, i, axis, *axis_record(engine, axis),
-                        offset, range};
+  const SeriesPass pass{engine,
+                        state,
+                        chart,
+                        series,
+                        i,
+                        axis,
+                        *axis_record(engine, axis),
+                        offset,
+                        range,
+                        CellReader(engine),
+                        cell_filter(engine, i),
+                        value_clip(engine, i),
+                        axis_mapping(engine, kXAxis),
+                        axis_mapping(engine, axis),
+                        plot_rect(engine)};
 
+  // The series is one drawing operation for the graphics controller: its
+  // segments and markers draw inside this bracket (see PlanarWriteBracket).
+  const PlanarWriteBracket bracket(engine);
+  const bool point = series.type == plot_type::kLine || series.type == plot_type::kMarkers;
   Polyline line;
   for (int r = range.first; r < range.last; ++r) {
-    if (skip_cell(engine, r, i)) {
-      line.gap = true;
-      continue;
-    }
-    const double v = read_cell(engine, r, i);
-    const double x = read_cell(engine, r, 0);
-    const bool point = series.type == plot_type::kLine || series.type == plot_type::kMarkers;
-    if (point && !value_has_pixel(engine, v, axis)) {
+    const double v = pass.cells.cell(r, i);
+    const double x = pass.cells.cell(r, 0);
+    if (pass.filter.skips(v, x) || (point && !pass.has_pixel(v))) {
       line.gap = true;
       continue;
     }

@@ -13,45 +13,69 @@ constexpr double kInvertedRangeDivisor = 2.0;
 
 }  // namespace
 
-std::int16_t map_axis_value(const AxisRecord& axis, double value, bool y_axis, bool logarithmic) {
+AxisMapping::AxisMapping(const AxisRecord& axis, bool y_axis, bool logarithmic)
+    : logarithmic_(logarithmic) {
   // Formed in 32 bits: the inset of a Y axis is negated.
   const std::int32_t m = y_axis ? -static_cast<std::int32_t>(axis.inset) : axis.inset;
   const double h = static_cast<double>(m / 2);
   const double extent = axis.pixel_end - axis.pixel_start;
-
+  offset_ = h;
+  start_ = axis.pixel_start;
   if (extent == 0.0 || axis.max - axis.min == 0.0) {
-    return truncate_to_pixel(extent / 2.0 + axis.pixel_start);
+    kind_ = Kind::middle;
+    middle_ = truncate_to_pixel(extent / 2.0 + axis.pixel_start);
+    return;
   }
-
-  double pixel = 0.0;
   if (logarithmic) {
-    if (!(value > 0.0)) return kNoLogPixel;
     const double lo = axis.reversed != 0 ? axis.max : axis.min;
     const double hi = axis.reversed != 0 ? axis.min : axis.max;
     // The base of the logarithms cancels in the ratio, so natural logarithms
     // give the pixels of every base, also where another base's quotients
     // would round differently.
-    pixel = (extent - h) * (std::log(value) - std::log(lo)) / (std::log(hi) - std::log(lo)) +
-            axis.pixel_start + h;
-  } else {
-    const double span = extent - m;
-    const double base = axis.reversed != 0 ? axis.max : axis.min;
-    double divisor = kInvertedRangeDivisor;
-    if (axis.max > axis.min)
-      divisor = axis.reversed != 0 ? axis.min - axis.max : axis.max - axis.min;
-    pixel = span / divisor * (value - base) + h + axis.pixel_start;
+    kind_ = Kind::logarithmic;
+    scale_ = extent - h;
+    base_ = std::log(lo);
+    divisor_ = std::log(hi) - std::log(lo);
+    return;
   }
-  return truncate_to_pixel(pixel);
+  const double span = extent - m;
+  base_ = axis.reversed != 0 ? axis.max : axis.min;
+  double divisor = kInvertedRangeDivisor;
+  if (axis.max > axis.min) divisor = axis.reversed != 0 ? axis.min - axis.max : axis.max - axis.min;
+  kind_ = Kind::linear;
+  scale_ = span / divisor;
 }
 
-std::int16_t value_to_pixel(Engine& engine, double value, int axis) {
+std::int16_t AxisMapping::pixel(double value) const {
+  // The same operations, in the same order, as the mapping has always been
+  // computed: the pixels come out the same to the last bit.
+  switch (kind_) {
+    case Kind::none: return 0;
+    case Kind::middle: return middle_;
+    case Kind::logarithmic:
+      if (!(value > 0.0)) return kNoLogPixel;
+      return truncate_to_pixel(scale_ * (std::log(value) - base_) / divisor_ + start_ + offset_);
+    case Kind::linear: break;
+  }
+  return truncate_to_pixel(scale_ * (value - base_) + offset_ + start_);
+}
+
+std::int16_t map_axis_value(const AxisRecord& axis, double value, bool y_axis, bool logarithmic) {
+  return AxisMapping(axis, y_axis, logarithmic).pixel(value);
+}
+
+AxisMapping axis_mapping(Engine& engine, int axis) {
   const AxisRecord* record = axis_record(engine, axis);
-  if (!record) return 0;
+  if (!record) return {};
   const bool y_axis = axis != kXAxis;
   const SeriesRecord* x_series = series_record(engine, 0);
   const std::uint8_t x_kind = x_series ? x_series->type : kXNumber;
   const bool logarithmic = record->log_scale == 1 && (y_axis || x_kind == kXNumber);
-  return map_axis_value(*record, value, y_axis, logarithmic);
+  return AxisMapping(*record, y_axis, logarithmic);
+}
+
+std::int16_t value_to_pixel(Engine& engine, double value, int axis) {
+  return axis_mapping(engine, axis).pixel(value);
 }
 
 double log_ratio_value(Engine& engine, double x, int axis) {

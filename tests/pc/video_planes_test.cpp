@@ -131,8 +131,13 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
     void (*registers)(pc::Machine&);
     std::uint32_t address;
     std::uint32_t count;
+    std::uint8_t even = 0x2D, odd = 0x4E;
   };
   const auto none = [](pc::Machine&) {};
+  const auto whole_window = [](pc::Machine& m) {
+    map_mask(m, 0x0D);
+    graphics_register(m, 6, 0x01);  // A0000h..BFFFFh: 128 KB over the 64 KB planes
+  };
   const auto planar = [](pc::Machine& m) {
     map_mask(m, 0x0B);
     graphics_register(m, 0, 0x06);  // set/reset
@@ -150,7 +155,11 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
                         Case{"planar registers", pc::Adapter::vga, 0x12, planar, 0xA0000, 0x10000},
                         Case{"write mode 2", pc::Adapter::ega, 0x10, mode_two, 0xA8000, 0x1000},
                         Case{"beyond the window", pc::Adapter::vga, 0x12, none, 0xAFF00, 0x200},
-                        Case{"a card beside", pc::Adapter::vga, 0x03, none, 0xB0000, 0x10000}}) {
+                        Case{"a card beside", pc::Adapter::vga, 0x03, none, 0xB0000, 0x10000},
+                        Case{"one byte, planar", pc::Adapter::vga, 0x12, planar, 0xA0003, 0x9001, 0x2D, 0x2D},
+                        Case{"one byte, text", pc::Adapter::vga, 0x03, none, 0xB8001, 0x2002, 0x41, 0x41},
+                        Case{"one byte, wrapping planes", pc::Adapter::vga, 0x12, whole_window, 0xA8000,
+                             0x18000, 0x5A, 0x5A}}) {
     SCOPED_TRACE(c.what);
     pc::Machine written({.adapter = c.adapter, .mono_beside = true});
     pc::Machine filled({.adapter = c.adapter, .mono_beside = true});
@@ -159,9 +168,9 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
       c.registers(*m);
     }
     for (std::uint32_t i = 0; i < c.count; ++i) {
-      written.write_linear(c.address + i, (i & 1) ? 0x4E : 0x2D);
+      written.write_linear(c.address + i, (i & 1) ? c.odd : c.even);
     }
-    filled.fill_linear(c.address, c.count, 0x2D, 0x4E);
+    filled.fill_linear(c.address, c.count, c.even, c.odd);
     EXPECT_EQ(pc::render_screen(filled).pixels, pc::render_screen(written).pixels);
     EXPECT_EQ(pc::render_screen(filled, pc::Screen::secondary).pixels,
               pc::render_screen(written, pc::Screen::secondary).pixels);

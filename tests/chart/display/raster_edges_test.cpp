@@ -169,6 +169,32 @@ TEST_F(VgaRaster, EveryPlanarOperationLeavesWriteMode0WithInterruptsOn) {
   EXPECT_EQ(image.at(9, 131), testing::vga_colour(0));
 }
 
+// A bracket opened inside another (a segment or marker of a PLOT series,
+// which is bracketed as a whole) leaves write mode 2 on at its end; the outer
+// bracket restores write mode 0.
+TEST_F(VgaRaster, ABracketInsideAnotherLeavesWriteMode2ToTheOuterOne) {
+  graphics(4);
+  {
+    PlanarWriteBracket outer(engine);
+    for (int i = 0; i < 2; ++i) {
+      {
+        PlanarWriteBracket inner(engine);
+        vertical_run(engine, static_cast<std::int16_t>(10 + i), 0, 20, 5);
+      }
+      EXPECT_EQ(gc_register(5) & 3, 2) << i;
+      EXPECT_FALSE(machine.interrupts_enabled()) << i;
+      machine.out8(0x3CE, 8);  // as the bracket leaves the index
+    }
+    raster_fill(engine, 0, 30, 16, 6, 2);
+  }
+  expect_write_mode0_restored();
+  const pc::Image image = screen();
+  EXPECT_EQ(image.at(10, 19), testing::vga_colour(5));
+  EXPECT_EQ(image.at(11, 0), testing::vga_colour(5));
+  EXPECT_EQ(image.at(15, 31), testing::vga_colour(6));
+  EXPECT_EQ(image.at(12, 5), testing::vga_colour(0));
+}
+
 TEST_F(VgaRaster, NothingIsWrittenWhileNoGraphicsModeIsOn) {
   // Text mode, and the tables that VEKT_INIT and GRAPHMODE load ahead.
   for (int state = 0; state < 2; ++state) {
