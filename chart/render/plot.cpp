@@ -58,7 +58,7 @@ void plot_chart(Engine& engine, std::int16_t mode) {
 
 bool value_has_pixel(Engine& engine, double value, int axis) {
   const AxisRecord* record = axis_record(engine, axis);
-  return !(record && record->log_scale == 1 && value <= 0.0);
+  return !record || value_has_pixel(*record, value);
 }
 
 void register_plot_functions(FunctionTable& table) {

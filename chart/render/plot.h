@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "chart/model/chart_records.h"
 #include "chart/model/series_ranges.h"
 
 namespace chart {
@@ -55,6 +56,10 @@ void draw_other_series(Engine& engine, const RowRange& range);
 // for it. PLOT treats such a point of a line, high-low line or area like a
 // row that is not plotted, rather than drawing towards the top of the plot.
 bool value_has_pixel(Engine& engine, double value, int axis);
+// The same on the axis whose record is `axis`.
+inline bool value_has_pixel(const AxisRecord& axis, double value) {
+  return !(axis.log_scale == 1 && value <= 0.0);
+}
 
 // PLOT, X_RANGE.
 void register_plot_functions(FunctionTable& table);

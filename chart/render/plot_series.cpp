@@ -35,8 +35,7 @@ struct SeriesPass {
 
   std::int16_t px_of(double x) const { return x_mapping.pixel(x); }
   std::int16_t py_of(double v) const { return y_mapping.pixel(v); }
-  // value_has_pixel on this series' axis.
-  bool has_pixel(double v) const { return !(y.log_scale == 1 && v <= 0.0); }
+  bool has_pixel(double v) const { return value_has_pixel(y, v); }
   int clip_value(int row, double addend) const {
     return clip.clip(cells.cell(row, index) + addend, cells.cell(row, 0));
   }
