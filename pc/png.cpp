@@ -258,9 +258,11 @@ std::vector<std::uint8_t> encode_png(const Image& image) {
   std::vector<std::uint8_t> file;
   static_assert(sizeof(Rgb) == 3);
   const auto width = static_cast<std::size_t>(image.width);
-  const PngLayout layout{.width = image.width, .height = image.height, .bits = 8, .row_bytes = 3 * width};
+  const PngLayout layout{
+      .width = image.width, .height = image.height, .bits = 8, .row_bytes = 3 * width};
   const auto row = [&](int y, std::uint8_t*) {
-    return reinterpret_cast<const std::uint8_t*>(image.pixels.data() + static_cast<std::size_t>(y) * width);
+    return reinterpret_cast<const std::uint8_t*>(image.pixels.data() +
+                                                 static_cast<std::size_t>(y) * width);
   };
   if (!encode_layout(layout, row, nullptr, file)) file.clear();
   return file;

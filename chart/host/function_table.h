@@ -4,8 +4,8 @@
 // of registrars is register_engine_functions (chart/function_registry.cpp).
 
 #include <cstddef>
-#include <string>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace chart {

@@ -63,7 +63,8 @@ CellFilter cell_filter(Engine& engine, int column) {
 
 int skip_cell(Engine& engine, int row, int column) {
   if (!chart_record(engine)) return 0;
-  return cell_filter(engine, column).skips(read_cell(engine, row, column), read_cell(engine, row, 0))
+  return cell_filter(engine, column)
+                 .skips(read_cell(engine, row, column), read_cell(engine, row, 0))
              ? 1
              : 0;
 }
@@ -72,7 +73,8 @@ ValueClip value_clip(Engine& engine, int column) {
   const AxisRecord* axis = column_axis(engine, column);
   const AxisRecord* x_axis = axis_record(engine, kXAxis);
   if (!axis || !x_axis) return {};
-  return {.axes = true, .min = axis->min, .max = axis->max, .x_min = x_axis->min, .x_max = x_axis->max};
+  return {
+      .axes = true, .min = axis->min, .max = axis->max, .x_min = x_axis->min, .x_max = x_axis->max};
 }
 
 int clip_value(Engine& engine, int row, int column, double addend) {

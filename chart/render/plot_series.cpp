@@ -27,11 +27,11 @@ struct SeriesPass {
   std::int32_t offset;  // of this series' bars from px(X)
   const RowRange& range;
   CellReader cells;
-  CellFilter filter;       // skip_cell of this series' cells
-  ValueClip clip;          // clip_value of this series' cells
-  AxisMapping x_mapping;   // value_to_pixel on the X axis
-  AxisMapping y_mapping;   // and on this series' Y axis
-  PlotRect rect;           // what clip_segment cuts to
+  CellFilter filter;      // skip_cell of this series' cells
+  ValueClip clip;         // clip_value of this series' cells
+  AxisMapping x_mapping;  // value_to_pixel on the X axis
+  AxisMapping y_mapping;  // and on this series' Y axis
+  PlotRect rect;          // what clip_segment cuts to
 
   std::int16_t px_of(double x) const { return x_mapping.pixel(x); }
   std::int16_t py_of(double v) const { return y_mapping.pixel(v); }

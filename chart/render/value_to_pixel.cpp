@@ -50,12 +50,15 @@ std::int16_t AxisMapping::pixel(double value) const {
   // The same operations, in the same order, as the mapping has always been
   // computed: the pixels come out the same to the last bit.
   switch (kind_) {
-    case Kind::none: return 0;
-    case Kind::middle: return middle_;
+    case Kind::none:
+      return 0;
+    case Kind::middle:
+      return middle_;
     case Kind::logarithmic:
       if (!(value > 0.0)) return kNoLogPixel;
       return truncate_to_pixel(scale_ * (std::log(value) - base_) / divisor_ + start_ + offset_);
-    case Kind::linear: break;
+    case Kind::linear:
+      break;
   }
   return truncate_to_pixel(scale_ * (value - base_) + offset_ + start_);
 }

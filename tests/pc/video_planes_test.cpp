@@ -150,16 +150,17 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
     graphics_register(m, 5, 0x02);
     graphics_register(m, 8, 0x81);
   };
-  for (const Case& c : {Case{"text", pc::Adapter::vga, 0x03, none, 0xB8000, 0x8000},
-                        Case{"text, odd start", pc::Adapter::ega, 0x03, none, 0xB8001, 0x101},
-                        Case{"planar registers", pc::Adapter::vga, 0x12, planar, 0xA0000, 0x10000},
-                        Case{"write mode 2", pc::Adapter::ega, 0x10, mode_two, 0xA8000, 0x1000},
-                        Case{"beyond the window", pc::Adapter::vga, 0x12, none, 0xAFF00, 0x200},
-                        Case{"a card beside", pc::Adapter::vga, 0x03, none, 0xB0000, 0x10000},
-                        Case{"one byte, planar", pc::Adapter::vga, 0x12, planar, 0xA0003, 0x9001, 0x2D, 0x2D},
-                        Case{"one byte, text", pc::Adapter::vga, 0x03, none, 0xB8001, 0x2002, 0x41, 0x41},
-                        Case{"one byte, wrapping planes", pc::Adapter::vga, 0x12, whole_window, 0xA8000,
-                             0x18000, 0x5A, 0x5A}}) {
+  for (const Case& c :
+       {Case{"text", pc::Adapter::vga, 0x03, none, 0xB8000, 0x8000},
+        Case{"text, odd start", pc::Adapter::ega, 0x03, none, 0xB8001, 0x101},
+        Case{"planar registers", pc::Adapter::vga, 0x12, planar, 0xA0000, 0x10000},
+        Case{"write mode 2", pc::Adapter::ega, 0x10, mode_two, 0xA8000, 0x1000},
+        Case{"beyond the window", pc::Adapter::vga, 0x12, none, 0xAFF00, 0x200},
+        Case{"a card beside", pc::Adapter::vga, 0x03, none, 0xB0000, 0x10000},
+        Case{"one byte, planar", pc::Adapter::vga, 0x12, planar, 0xA0003, 0x9001, 0x2D, 0x2D},
+        Case{"one byte, text", pc::Adapter::vga, 0x03, none, 0xB8001, 0x2002, 0x41, 0x41},
+        Case{"one byte, wrapping planes", pc::Adapter::vga, 0x12, whole_window, 0xA8000, 0x18000,
+             0x5A, 0x5A}}) {
     SCOPED_TRACE(c.what);
     pc::Machine written({.adapter = c.adapter, .mono_beside = true});
     pc::Machine filled({.adapter = c.adapter, .mono_beside = true});
