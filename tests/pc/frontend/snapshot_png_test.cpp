@@ -5,6 +5,7 @@
 #include "pc/frontend/frontend.h"
 #include "tests/pc/png_check.h"
 #include "tests/pc/video_test_support.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -44,16 +45,17 @@ TEST(SnapshotPng, TheFileShowsTheScreenPixelForPixel) {
     pc::Adapter adapter;
     void (*screen)(pc::Machine&);
   };
-  const fs::path folder = fs::temp_directory_path() / "snapshot-png-screens";
+  const labtest::TestFolder folder;
   for (const Case& c : {Case{"text screen", pc::Adapter::vga, colour_text},
                         Case{"monochrome text screen", pc::Adapter::mda, mono_text},
                         Case{"CGA 320x200", pc::Adapter::cga, cga_four_colours},
                         Case{"VGA 640x480", pc::Adapter::vga, sixteen_colours}}) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(folder);
-    const auto result = pc::frontend::run_headless(
-        {.machine = {.adapter = c.adapter}, .keys = "{snap shot}", .snapshot_folder = folder},
-        [&](pc::Machine& machine, auto&) { c.screen(machine); });
+    const auto result =
+        pc::frontend::run_headless({.machine = {.adapter = c.adapter},
+                                    .keys = "{snap shot}",
+                                    .snapshot_folder = folder.path()},
+                                   [&](pc::Machine& machine, auto&) { c.screen(machine); });
     ASSERT_EQ(result.exit_code, 0) << result.messages;
     const pc::Image& screen = result.snapshots.at("shot").image;
     EXPECT_EQ(png_check::compare_with(folder / "shot.png", screen), "");
@@ -63,7 +65,6 @@ TEST(SnapshotPng, TheFileShowsTheScreenPixelForPixel) {
     EXPECT_EQ(header->bit_depth, 4);
     EXPECT_GT(png_check::colour_count(screen), 1u);
   }
-  fs::remove_all(folder);
 }
 
 // Pictures no screen mode makes: an odd width keeps its last column, more
@@ -72,7 +73,8 @@ TEST(SnapshotPng, PicturesOfAnySizeAndColourCount) {
   struct Case {
     int width, height, colours, bit_depth, colour_type;
   };
-  const fs::path file = fs::temp_directory_path() / "snapshot-png-pictures.png";
+  const labtest::TestFolder folder;
+  const fs::path file = folder / "pictures.png";
   for (const Case& c : {Case{3, 2, 3, 4, 3}, Case{1, 1, 1, 4, 3}, Case{17, 3, 17, 8, 3},
                         Case{40, 10, 256, 8, 3}, Case{40, 10, 257, 8, 2}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
@@ -89,7 +91,6 @@ TEST(SnapshotPng, PicturesOfAnySizeAndColourCount) {
     EXPECT_EQ(header->bit_depth, c.bit_depth);
     EXPECT_EQ(header->colour_type, c.colour_type);
   }
-  fs::remove(file);
 }
 
 }  // namespace
