@@ -44,6 +44,7 @@ struct Options {
   int scale = 0;  // 0: the largest that fits the desktop
   bool mute = false;
   bool help = false;
+  bool version = false;
   std::vector<std::string> program_args;
 };
 struct OptionsError {
@@ -74,7 +75,9 @@ using Program = std::function<void(Machine&, Session&)>;
 struct ProgramInfo {
   std::string name;     // as on the command line
   std::string title;    // for the window's title bar
-  std::string usage;    // the program's own arguments, for --help ("" when none)
+  // The program's own arguments, for --help; "" when it takes none, and then
+  // any argument after the options is refused.
+  std::string usage;
   // Keys played when the program runs headless without --keys (a tour of its
   // screens); the text of every snapshot the tour takes is printed as well.
   std::string tour_keys;

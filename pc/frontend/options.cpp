@@ -71,9 +71,11 @@ std::variant<Options, OptionsError> parse_options(const std::vector<std::string>
       ++i;
       break;
     }
-    if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) break;  // the program's own arguments
-    if (arg == "--help") {
+    if (arg.size() < 2 || arg.front() != '-') break;  // the program's own arguments
+    if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--mute") {
@@ -138,7 +140,8 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "  --snapshots DIR    folder for snapshots (default ./snapshots)\n"
       << "  --scale N          window scale factor (default: the largest that fits)\n"
       << "  --mute             no sound\n"
-      << "  --help             this text\n"
+      << "  -h, --help         this text\n"
+      << "  --version          the program's name and version\n"
       << "\nA headless run whose program waits for a key after the key script is spent\n"
       << "ends with exit code 3; a malformed key script, or a key file that cannot be\n"
       << "read, is refused with exit code 2; a run that could not save a {snap} of its\n"

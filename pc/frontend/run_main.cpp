@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "build_config.h"
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/headless_host.h"
 #include "pc/frontend/window.h"
@@ -34,6 +35,16 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   if (options.help) {
     std::cout << options_help(info.name, info.usage);
     return 0;
+  }
+  if (options.version) {
+    std::cout << info.name << " (" << labsuite::kProjectName << ") " << labsuite::kProjectVersion
+              << "\n";
+    return 0;
+  }
+  if (info.usage.empty() && !options.program_args.empty()) {
+    std::cerr << info.name << ": unexpected argument '" << options.program_args.front()
+              << "'; the program takes none\nTry '" << info.name << " --help'.\n";
+    return kUsageExit;
   }
 
   std::optional<std::string> no_window;
