@@ -112,7 +112,33 @@ void cell(Engine& engine) {
   host_return_double(engine, read_cell(engine, row - 1, column));
 }
 
+// Where cell (row, column) lies in the data store; null outside the chart's
+// bounds or outside the store's block.
+double* cell_address(Engine& engine, int row, int column) {
+  const CellBounds bounds = cell_bounds(engine);
+  if (!bounds.contains(row, column)) return nullptr;
+  const auto index = static_cast<std::uint32_t>(row * bounds.columns + column);
+  return engine_table_entry<double>(engine, engine.model.data_store, index);
+}
+
 }  // namespace
+
+CellBounds cell_bounds(Engine& engine) {
+  const ChartRecord* chart = chart_record(engine);
+  return chart ? CellBounds{chart->columns, chart->capacity} : CellBounds{};
+}
+
+double read_cell(Engine& engine, int row, int column) {
+  return CellReader(engine).cell(row, column);
+}
+
+CellReader::CellReader(Engine& engine) : bounds_(cell_bounds(engine)) {
+  const std::span<std::uint8_t> store =
+      engine_host_memory(engine).bytes_to_end(engine.model.data_store);
+  if (reinterpret_cast<std::uintptr_t>(store.data()) % alignof(double) != 0) return;
+  first_ = store.data();
+  cells_ = static_cast<std::uint32_t>(store.size() / sizeof(double));
+}
 
 bool write_cell(Engine& engine, int row, int column, double value) {
   double* cell = cell_address(engine, row, column);
