@@ -1,6 +1,7 @@
 // The chartrun program itself: exit codes and what it writes to standard error.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -159,6 +160,24 @@ TEST_F(ChartrunWindow, AWindowRunLoadsTheSdlModuleFromBesideTheProgram) {
   const ProcessRun run = chartrun("--mute '" + script.path() + "'", on_display());
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "SDL loaded\n") << run.err;
+}
+
+// Without a sound device (ALSA is asked for a card no machine has) only the
+// program's own notice shows, none of the sound library's diagnostics; muted,
+// nothing shows.
+TEST_F(ChartrunWindow, WithoutASoundDeviceOnlyTheProgramsOwnNoticeShows) {
+  const ScriptFile script("quiet", "print('done')\n");
+  const std::string no_card = on_display() + "SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 ";
+  const ProcessRun silent = chartrun("'" + script.path() + "'", no_card);
+  EXPECT_EQ(silent.exit_code, 0) << silent.err;
+  EXPECT_EQ(silent.out, "done\n");
+  EXPECT_TRUE(silent.err.starts_with("No sound (") &&
+              silent.err.ends_with("; the program runs silent.\n") &&
+              std::count(silent.err.begin(), silent.err.end(), '\n') == 1)
+      << silent.err;
+  const ProcessRun muted = chartrun("--mute '" + script.path() + "'", no_card);
+  EXPECT_EQ(muted.exit_code, 0) << muted.err;
+  EXPECT_EQ(muted.err, "");
 }
 
 TEST_F(ChartrunWindow, WithoutItsSdlModuleTheProgramRunsHeadlessAndSaysWhy) {

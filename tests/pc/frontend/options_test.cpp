@@ -51,9 +51,14 @@ TEST(Options, AKeyFileThatCannotBeReadIsRefusedWithTheReason) {
 }
 
 TEST(Options, BadOptionsAreRefusedWithAMessage) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--adapter", "svga"}, {"--adapter"}, {"--scale", "0"},
-        {"--scale", "2x"}, {"--keys", "@/nonexistent/keys"}, {"--bogus"}, {"--snapshots="}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--adapter", "svga"},
+                                               {"--adapter"},
+                                               {"--scale", "0"},
+                                               {"--scale", "2x"},
+                                               {"--keys", "@/nonexistent/keys"},
+                                               {"--bogus"},
+                                               {"-x"},
+                                               {"--snapshots="}}) {
     auto result = pc::frontend::parse_options(args);
     ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args[0];
     EXPECT_FALSE(std::get<OptionsError>(result).message.empty());
@@ -62,8 +67,9 @@ TEST(Options, BadOptionsAreRefusedWithAMessage) {
 
 TEST(Options, HelpListsEveryOption) {
   const std::string help = pc::frontend::options_help("tez5", "");
-  for (const char* option : {"--adapter", "--headless", "--keys", "--snapshots", "--scale",
-                             "--mute", "--help", "ega-mono-hercules", "{snap NAME}"}) {
+  for (const char* option :
+       {"--adapter", "--headless", "--keys", "--snapshots", "--scale", "--mute", "-h, --help",
+        "--version", "ega-mono-hercules", "{snap NAME}"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
