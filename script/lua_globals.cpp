@@ -13,8 +13,7 @@ int call_engine_function(lua_State* L) {
   LuaBinding& binding = LuaBinding::of(L);
   const auto* function =
       static_cast<const chart::HostFunctionEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
-  binding.serve_engine_call(L, *function);
-  return binding.hand_back(L);
+  return binding.hand_back(L, binding.serve_engine_call(L, *function));
 }
 
 // __index of the global table: the runtime keeps 10 characters of a name.
@@ -31,25 +30,26 @@ int long_name_index(lua_State* L) {
 
 int wait_key(lua_State* L) {
   LuaBinding& binding = LuaBinding::of(L);
-  binding.serve(L, [&binding] {
+  CallOutcome& outcome = binding.serve([&binding](CallOutcome& own) {
     const pc::KeyPress key = binding.engine().machine().read_key();
     std::string text = key.ascii == 0
                            ? std::string()
                            : to_script_text(std::string(1, static_cast<char>(key.ascii)));
-    binding.set_results({LuaResult(std::move(text)), LuaResult(lua_Integer{key.scan})});
+    own.results.emplace_back(std::move(text));
+    own.results.emplace_back(lua_Integer{key.scan});
   });
-  return binding.hand_back(L);
+  return binding.hand_back(L, outcome);
 }
 
 int snapshot(lua_State* L) {
   std::size_t length = 0;
   const char* name = luaL_checklstring(L, 1, &length);
   LuaBinding& binding = LuaBinding::of(L);
-  binding.serve(L, [&] {
+  CallOutcome& outcome = binding.serve([&](CallOutcome& own) {
     const std::string text(name, length);
-    if (auto error = binding.session().snapshot(text)) binding.fail("snapshot: " + *error);
+    if (auto error = binding.session().snapshot(text)) own.fail("snapshot: " + *error);
   });
-  return binding.hand_back(L);
+  return binding.hand_back(L, outcome);
 }
 
 int os_exit(lua_State* L) {
