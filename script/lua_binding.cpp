@@ -72,6 +72,12 @@ int LuaBinding::setup_state(lua_State* L) {
   luaL_getmetatable(L, kRefType);
   binding.ref_metatable_ = lua_topointer(L, -1);
   lua_pop(L, 2);
+  lua_createtable(L, 0, 0);
+  lua_createtable(L, 0, 1);
+  lua_pushliteral(L, "k");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+  binding.coroutines_ = luaL_ref(L, LUA_REGISTRYINDEX);
   open_engine_functions(L, binding.engine_.functions());
   open_runtime_helpers(L);
 
@@ -109,7 +115,6 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
   const int handler = lua_gettop(L);
   int status = luaL_loadfile(L, script_path_.c_str());
   if (status == LUA_OK) status = lua_pcall(L, 0, 0, handler);
-  lua_sethook(L, nullptr, 0, 0);
   const std::string message = status == LUA_OK ? "" : error_text(L, -1);
   lua_settop(L, 0);
   if (exit_code_) return *exit_code_;
@@ -204,9 +209,30 @@ int LuaBinding::hand_back(lua_State* L, CallOutcome& outcome) {
   return raise_exit(L, exit_code_.value_or(0));
 }
 
+void LuaBinding::track_coroutine(lua_State* L, int index) {
+  index = lua_absindex(L, index);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, coroutines_);
+  lua_pushvalue(L, index);
+  lua_pushboolean(L, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+// Every thread of the script raises the exit at its next instruction: this
+// one, the main one, and every coroutine, so that one that gets the exit back
+// from a coroutine it resumed (as a result, or as an error a pcall catches)
+// stops too.
 void LuaBinding::arm_exit_hook(lua_State* L) {
   lua_sethook(L, exit_hook, LUA_MASKCOUNT, 1);
-  if (lua_ != L) lua_sethook(lua_, exit_hook, LUA_MASKCOUNT, 1);
+  lua_sethook(lua_, exit_hook, LUA_MASKCOUNT, 1);
+  if (coroutines_ == LUA_NOREF || !lua_checkstack(L, 3)) return;
+  lua_rawgeti(L, LUA_REGISTRYINDEX, coroutines_);
+  lua_pushnil(L);
+  while (lua_next(L, -2) != 0) {
+    lua_pop(L, 1);
+    lua_sethook(lua_tothread(L, -1), exit_hook, LUA_MASKCOUNT, 1);
+  }
+  lua_pop(L, 1);
 }
 
 int LuaBinding::raise_exit(lua_State* L, int code) {
@@ -250,11 +276,12 @@ void LuaBinding::run_procedure(std::string_view name) {
   // call's procedures) cannot change.
   lua_pushcfunction(L, call_procedure);
   lua_pushlightuserdata(L, &name);
-  if (lua_pcall(L, 1, 0, 0) == LUA_OK) return;
-  if (is_exit_error(L, -1)) {
-    lua_pop(L, 1);
-    throw pc::ProgramExit{exit_code_.value_or(0)};
+  const int status = lua_pcall(L, 1, 0, 0);
+  if (exit_code_) {
+    if (status != LUA_OK) lua_pop(L, 1);
+    throw pc::ProgramExit{*exit_code_};
   }
+  if (status == LUA_OK) return;
   procedure_error_ = error_text(L, -1);
   lua_pop(L, 1);
 }

@@ -12,9 +12,10 @@
 //
 // A program exit inside a call from Lua (the engine ending the program, a
 // spent key script, os.exit) is remembered and carried out of Lua as an error
-// whose value is this binding; while it is pending every Lua instruction
-// raises it again, so a pcall in the script cannot stop the program from
-// ending. The runner then ends with the exit's own code.
+// whose value is this binding. From then on every Lua instruction, on every
+// thread of the script, raises it again: neither a pcall nor a coroutine that
+// gets the error back from the one it resumed keeps the program running. The
+// runner then ends with the exit's own code.
 
 #include <exception>
 #include <filesystem>
@@ -65,6 +66,9 @@ class LuaBinding final : public chart::host::ProcedureRunner {
   // Remembers a program exit and raises it.
   int raise_exit(lua_State* L, int code);
   bool is_exit_error(lua_State* L, int index) const;
+  // Remembers the coroutine at `index` of L's stack, which the script made, so
+  // that a program exit reaches it.
+  void track_coroutine(lua_State* L, int index);
 
  private:
   static int setup_state(lua_State* L);
@@ -77,6 +81,7 @@ class LuaBinding final : public chart::host::ProcedureRunner {
   lua_State* current_ = nullptr;  // the thread of the innermost engine call
   const void* date_metatable_ = nullptr;
   const void* ref_metatable_ = nullptr;
+  int coroutines_ = LUA_NOREF;  // registry reference of a weak table, coroutine -> true
   CallOutcomes outcomes_;
   std::optional<int> exit_code_;
   // The first error of a script procedure during the engine call in progress;
@@ -89,20 +94,20 @@ class LuaBinding final : public chart::host::ProcedureRunner {
 template <class Work>
 CallOutcome& LuaBinding::serve(Work&& work) noexcept {
   CallOutcome& outcome = outcomes_.open();
-  if (exit_code_) {
-    outcome.status = CallOutcome::Status::exit;
-    return outcome;
+  if (!exit_code_) {
+    try {
+      work(outcome);
+    } catch (const pc::ProgramExit& exit) {
+      exit_code_ = exit.code;
+    } catch (const std::exception& error) {
+      outcome.fail(std::string("internal error: ") + error.what());
+    } catch (...) {
+      outcome.fail("internal error");
+    }
   }
-  try {
-    work(outcome);
-  } catch (const pc::ProgramExit& exit) {
-    exit_code_ = exit.code;
-    outcome.status = CallOutcome::Status::exit;
-  } catch (const std::exception& error) {
-    outcome.fail(std::string("internal error: ") + error.what());
-  } catch (...) {
-    outcome.fail("internal error");
-  }
+  // An exit during the work (also one that Lua code inside it asked for and
+  // a finalizer swallowed) ends this call too.
+  if (exit_code_) outcome.status = CallOutcome::Status::exit;
   return outcome;
 }
 

@@ -62,6 +62,37 @@ int os_exit(lua_State* L) {
   return LuaBinding::of(L).raise_exit(L, static_cast<int>(code));
 }
 
+// coroutine.create and coroutine.wrap as Lua's own (their upvalue), each
+// remembering the coroutine it makes: a program exit must reach it.
+void call_lua_original(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TFUNCTION);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+}
+
+int coroutine_create(lua_State* L) {
+  call_lua_original(L);
+  LuaBinding::of(L).track_coroutine(L, -1);
+  return 1;
+}
+
+int coroutine_wrap(lua_State* L) {
+  call_lua_original(L);
+  // Lua's wrapped function keeps its coroutine as its one upvalue.
+  if (lua_getupvalue(L, -1, 1)) {
+    if (lua_type(L, -1) == LUA_TTHREAD) LuaBinding::of(L).track_coroutine(L, -1);
+    lua_pop(L, 1);
+  }
+  return 1;
+}
+
+void replace_with_closure(lua_State* L, const char* name, lua_CFunction function) {
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, function, 1);
+  lua_setfield(L, -2, name);
+}
+
 }  // namespace
 
 void open_engine_functions(lua_State* L, const chart::FunctionTable& table) {
@@ -89,6 +120,10 @@ void open_runtime_helpers(lua_State* L) {
   lua_getglobal(L, "os");
   lua_pushcfunction(L, os_exit);
   lua_setfield(L, -2, "exit");
+  lua_pop(L, 1);
+  lua_getglobal(L, "coroutine");
+  replace_with_closure(L, "create", coroutine_create);
+  replace_with_closure(L, "wrap", coroutine_wrap);
   lua_pop(L, 1);
 }
 
