@@ -97,7 +97,7 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
                          std::ostream& errors) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    errors << "cannot open the script '" << path.string()
+    errors << "chartrun: cannot open the script '" << path.string()
            << "': " << (std::filesystem::exists(path, error) ? "not a file" : "no such file")
            << "\n";
     return kScriptErrorExit;
@@ -107,7 +107,7 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
   lua_State* L = lua_;
   lua_pushcfunction(L, setup_state);
   if (lua_pcall(L, 0, 0, 0) != LUA_OK) {
-    errors << "cannot set up Lua: " << error_text(L, -1) << "\n";
+    errors << "chartrun: cannot set up Lua: " << error_text(L, -1) << "\n";
     lua_settop(L, 0);
     return kScriptErrorExit;
   }

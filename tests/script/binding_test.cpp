@@ -213,7 +213,8 @@ TEST(RuntimeHelpers, SnapshotSavesTheScreenThroughTheSession) {
 TEST(Runner, AMissingScriptOrNoneIsRefusedWithCode2) {
   const auto missing = run_chartrun({"/nonexistent/script.lua"});
   EXPECT_EQ(missing.exit_code, 2);
-  EXPECT_TRUE(contains(missing.errors, "cannot open the script '/nonexistent/script.lua'"))
+  EXPECT_TRUE(
+      contains(missing.errors, "chartrun: cannot open the script '/nonexistent/script.lua'"))
       << missing.errors;
   const auto none = run_chartrun({});
   EXPECT_EQ(none.exit_code, 2);
