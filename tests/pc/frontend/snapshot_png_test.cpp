@@ -4,6 +4,7 @@
 #include "pc/frontend/frontend.h"
 #include "tests/pc/png_check.h"
 #include "tests/pc/video_test_support.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -43,16 +44,17 @@ TEST(SnapshotPng, TheFileShowsTheScreenPixelForPixel) {
     pc::Adapter adapter;
     void (*screen)(pc::Machine&);
   };
-  const fs::path folder = fs::temp_directory_path() / "snapshot-png-screens";
+  const labtest::TestFolder folder;
   for (const Case& c : {Case{"text screen", pc::Adapter::vga, colour_text},
                         Case{"monochrome text screen", pc::Adapter::mda, mono_text},
                         Case{"CGA 320x200", pc::Adapter::cga, cga_four_colours},
                         Case{"VGA 640x480", pc::Adapter::vga, sixteen_colours}}) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(folder);
-    const auto result = pc::frontend::run_headless(
-        {.machine = {.adapter = c.adapter}, .keys = "{snap shot}", .snapshot_folder = folder},
-        [&](pc::Machine& machine, auto&) { c.screen(machine); });
+    const auto result =
+        pc::frontend::run_headless({.machine = {.adapter = c.adapter},
+                                    .keys = "{snap shot}",
+                                    .snapshot_folder = folder.path()},
+                                   [&](pc::Machine& machine, auto&) { c.screen(machine); });
     ASSERT_EQ(result.exit_code, 0) << result.messages;
     const pc::Image& screen = result.snapshots.at("shot").image;
     EXPECT_EQ(png_check::compare_with(folder / "shot.png", screen), "");
@@ -62,7 +64,6 @@ TEST(SnapshotPng, TheFileShowsTheScreenPixelForPixel) {
     EXPECT_EQ(header->bit_depth, 4);
     EXPECT_GT(png_check::colour_count(screen), 1u);
   }
-  fs::remove_all(folder);
 }
 
 // Pictures no screen mode makes: an odd width keeps its last column; a
@@ -73,7 +74,8 @@ TEST(SnapshotPng, PicturesOfAnySizeAndPaletteNumber) {
     int width, height, colours, highest_number;
     bool written;
   };
-  const fs::path file = fs::temp_directory_path() / "snapshot-png-pictures.png";
+  const labtest::TestFolder folder;
+  const fs::path file = folder / "pictures.png";
   for (const Case& c : {Case{3, 2, 3, 2, true}, Case{1, 1, 1, 0, true}, Case{17, 3, 16, 15, true},
                         Case{40, 10, 17, 16, false}, Case{5, 5, 3, 3, false}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
@@ -104,7 +106,6 @@ TEST(SnapshotPng, PicturesOfAnySizeAndPaletteNumber) {
     EXPECT_EQ(header->bit_depth, 4);
     EXPECT_EQ(header->colour_type, 3);
   }
-  fs::remove(file);
 }
 
 }  // namespace
