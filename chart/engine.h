@@ -67,6 +67,3 @@ class Engine {
 void register_engine_functions(FunctionTable& table);
 
 }  // namespace chart
-
-// The inline record accessors, which need the Engine.
-#include "chart/model/record_access.h"

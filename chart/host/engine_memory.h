@@ -30,24 +30,14 @@ T* engine_object(Engine& engine, FarPtr at) {
   return engine_host_memory(engine).object<T>(at);
 }
 
-// The entries of a table of T at `block`, as `table` holds them: resolved
-// again only when the pointer or the host memory's generation changed.
-// `table` is a ResolvedTable<T> (chart/model), or any struct of its fields.
-template <class Table>
-const Table& resolve_table(host::HostMemory& memory, Table& table, FarPtr block) {
-  if (table.generation == memory.generation() && table.block == block) return table;
-  using T = std::remove_pointer_t<decltype(table.first)>;
-  static_assert(std::is_trivially_copyable_v<T>);
-  table.block = block;
-  table.generation = memory.generation();
-  table.first = nullptr;
-  table.entries = 0;
-  const auto bytes = block.is_null() ? std::span<std::uint8_t>() : memory.bytes_to_end(block);
-  if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) == 0 && bytes.size() >= sizeof(T)) {
-    table.first = reinterpret_cast<T*>(bytes.data());
-    table.entries = static_cast<std::uint32_t>(bytes.size() / sizeof(T));
-  }
-  return table;
+// The table of T at `block`, and its entry `index` (see HostMemory::table).
+template <class T>
+std::span<T> engine_table(Engine& engine, FarPtr block) {
+  return engine_host_memory(engine).table<T>(block);
+}
+template <class T>
+T* engine_table_entry(Engine& engine, FarPtr block, std::uint32_t index) {
+  return engine_host_memory(engine).entry<T>(block, index);
 }
 
 // A zero-filled block for one record of type T: its pointer goes to `block`,

@@ -11,11 +11,10 @@ FarPtr HostMemory::allocate(std::uint32_t size) {
   }
   Block block{size, std::make_unique<std::uint8_t[]>(size)};
   std::fill_n(block.data.get(), size, kFreshByte);
-  const std::uint32_t number = next_block_++;
-  blocks_.emplace(number, std::move(block));
-  ++generation_;
+  blocks_.push_back(std::move(block));
+  ++live_blocks_;
   live_bytes_ += size;
-  return FarPtr::host_block(number);
+  return FarPtr::host_block(static_cast<std::uint32_t>(blocks_.size()));
 }
 
 HostMemory::FreeResult HostMemory::free(FarPtr block) {
@@ -23,34 +22,19 @@ HostMemory::FreeResult HostMemory::free(FarPtr block) {
     ++bad_frees_;
     return FreeResult::not_a_block;
   }
-  const auto it = blocks_.find(block.base);
-  if (it == blocks_.end()) {
+  if (block.base == 0 || block.base > blocks_.size()) {
     ++bad_frees_;
-    return block.base != 0 && block.base < next_block_ ? FreeResult::double_free
-                                                       : FreeResult::not_a_block;
+    return FreeResult::not_a_block;
   }
-  live_bytes_ -= it->second.size;
-  blocks_.erase(it);
-  ++generation_;
+  Block& freed = blocks_[block.base - 1];
+  if (!freed.data) {
+    ++bad_frees_;
+    return FreeResult::double_free;
+  }
+  live_bytes_ -= freed.size;
+  freed.data.reset();
+  --live_blocks_;
   return FreeResult::freed;
-}
-
-const HostMemory::Block* HostMemory::find(FarPtr at) const {
-  if (!at.is_host()) return nullptr;
-  const auto it = blocks_.find(at.base);
-  return it == blocks_.end() ? nullptr : &it->second;
-}
-
-std::span<std::uint8_t> HostMemory::bytes(FarPtr at, std::uint32_t count) {
-  const Block* block = find(at);
-  if (!block || at.offset > block->size || count > block->size - at.offset) return {};
-  return {block->data.get() + at.offset, count};
-}
-
-std::span<std::uint8_t> HostMemory::bytes_to_end(FarPtr at) {
-  const Block* block = find(at);
-  if (!block || at.offset > block->size) return {};
-  return {block->data.get() + at.offset, block->size - at.offset};
 }
 
 std::optional<std::uint32_t> HostMemory::block_size(FarPtr at) const {

@@ -2,6 +2,11 @@
 // The host runtime's memory manager: far blocks of at most 64504 bytes, each
 // tracked, so that a test can see a leak, a double free or an access outside
 // a block.
+//
+// Block numbers are never reused: a far pointer into a freed block stays
+// dead, whatever is allocated after it. Every block ever allocated keeps its
+// place in a vector by number (a freed one without its bytes), so finding
+// the block of a pointer is an index, cheap enough that nothing caches it.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +14,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 #include "chart/host/far_ptr.h"
 
@@ -33,10 +38,18 @@ class HostMemory {
 
   // The `count` bytes at `at`, when they lie wholly inside a live block;
   // else an empty span.
-  std::span<std::uint8_t> bytes(FarPtr at, std::uint32_t count);
+  std::span<std::uint8_t> bytes(FarPtr at, std::uint32_t count) {
+    const Block* block = find(at);
+    if (!block || at.offset > block->size || count > block->size - at.offset) return {};
+    return {block->data.get() + at.offset, count};
+  }
   // From `at` to the end of its block; empty when `at` is not inside a live
   // block (a pointer to the very end gives an empty span too).
-  std::span<std::uint8_t> bytes_to_end(FarPtr at);
+  std::span<std::uint8_t> bytes_to_end(FarPtr at) {
+    const Block* block = find(at);
+    if (!block || at.offset > block->size) return {};
+    return {block->data.get() + at.offset, block->size - at.offset};
+  }
   // The size of the live block that `at` points into, if any.
   std::optional<std::uint32_t> block_size(FarPtr at) const;
 
@@ -52,13 +65,25 @@ class HostMemory {
     }
     return reinterpret_cast<T*>(span.data());
   }
-
-  // Changes with every allocation and free: an address resolved from a far
-  // pointer stays good while the generation is the same.
-  std::uint64_t generation() const { return generation_; }
+  // The entries of a table of T that starts at `at`: those that lie wholly
+  // inside its block; none when `at` is not inside a live block or the table
+  // is misaligned.
+  template <class T>
+  std::span<T> table(FarPtr at) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    const auto span = bytes_to_end(at);
+    if (reinterpret_cast<std::uintptr_t>(span.data()) % alignof(T) != 0) return {};
+    return {reinterpret_cast<T*>(span.data()), span.size() / sizeof(T)};
+  }
+  // Entry `index` of that table, or null.
+  template <class T>
+  T* entry(FarPtr at, std::uint32_t index) {
+    const std::span<T> entries = table<T>(at);
+    return index < entries.size() ? &entries[index] : nullptr;
+  }
 
   // Bookkeeping, for tests and the end of a run.
-  std::size_t live_blocks() const { return blocks_.size(); }
+  std::size_t live_blocks() const { return live_blocks_; }
   std::uint64_t live_bytes() const { return live_bytes_; }
   std::size_t bad_frees() const { return bad_frees_; }
   std::size_t refusals() const { return refusals_; }
@@ -73,13 +98,17 @@ class HostMemory {
  private:
   struct Block {
     std::uint32_t size = 0;
-    std::unique_ptr<std::uint8_t[]> data;
+    std::unique_ptr<std::uint8_t[]> data;  // null once the block is freed
   };
-  const Block* find(FarPtr at) const;
+  // The live block that `at` points into, or null.
+  const Block* find(FarPtr at) const {
+    if (!at.is_host() || at.base == 0 || at.base > blocks_.size()) return nullptr;
+    const Block& block = blocks_[at.base - 1];
+    return block.data ? &block : nullptr;
+  }
 
-  std::unordered_map<std::uint32_t, Block> blocks_;
-  std::uint32_t next_block_ = 1;  // block numbers are never reused
-  std::uint64_t generation_ = 0;
+  std::vector<Block> blocks_;  // block number n at n - 1
+  std::size_t live_blocks_ = 0;
   std::uint64_t live_bytes_ = 0;
   std::size_t bad_frees_ = 0;
   std::size_t refusals_ = 0;

@@ -116,11 +116,10 @@ static_assert(std::is_trivially_copyable_v<SeriesRecord> &&
 
 // The records as they are now; null when not created (or, for an axis or a
 // series, when the index lies outside the records that exist). A series
-// index counts against the allocated table, not against `columns`. Inline
-// (chart/model/record_access.h): the drawing passes take them for every cell.
-inline ChartRecord* chart_record(Engine& engine);
-inline AxisRecord* axis_record(Engine& engine, int axis);
-inline SeriesRecord* series_record(Engine& engine, int column);
+// index counts against the allocated table, not against `columns`.
+ChartRecord* chart_record(Engine& engine);
+AxisRecord* axis_record(Engine& engine, int axis);
+SeriesRecord* series_record(Engine& engine, int column);
 
 // The Y axis a series is drawn against: its axis field when that is 1 or 2,
 // else the left Y axis.

@@ -45,22 +45,6 @@ struct ChartState {
   std::array<FarPtr, kTextTableEntries> text_table;
 };
 
-struct ChartRecord;
-struct AxisRecord;
-struct SeriesRecord;
-
-// Where the entries of a table of T that a far pointer points to lie in host
-// memory, resolved once and kept while the pointer and the host memory's
-// generation (no block allocated or freed since) stay the same: the drawing
-// passes read the records and the data store on every step.
-template <class T>
-struct ResolvedTable {
-  FarPtr block;
-  std::uint64_t generation = ~std::uint64_t{0};
-  T* first = nullptr;
-  std::uint32_t entries = 0;  // that lie wholly inside the block
-};
-
 // ChartState and the record pointers, all null until created.
 struct ModelState {
   FarPtr state_block;
@@ -69,11 +53,6 @@ struct ModelState {
   FarPtr chart_record;
   FarPtr axis_records;
   FarPtr series_table;
-  // What the pointers above resolve to (see chart_records.h, data_store.h).
-  ResolvedTable<ChartRecord> resolved_chart;
-  ResolvedTable<AxisRecord> resolved_axes;
-  ResolvedTable<SeriesRecord> resolved_series;
-  ResolvedTable<double> resolved_store;
 };
 
 // The state record, created zero-filled when it does not exist yet; null when

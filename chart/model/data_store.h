@@ -8,6 +8,8 @@
 // reads as 0.0 and is never written.
 
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace chart {
 
@@ -15,7 +17,7 @@ class Engine;
 class FunctionTable;
 
 // Cell (row, column), both counted from 0; 0.0 outside the store.
-inline double read_cell(Engine& engine, int row, int column);  // chart/model/record_access.h
+double read_cell(Engine& engine, int row, int column);
 
 // The cells that access reaches: row below the chart's capacity, column below
 // its column count; none without a chart record.
@@ -27,22 +29,33 @@ struct CellBounds {
   }
 };
 // The bounds as the chart record gives them now.
-inline CellBounds cell_bounds(Engine& engine);  // chart/model/record_access.h
+CellBounds cell_bounds(Engine& engine);
 
-// The cells as read_cell reads them, for a pass over many rows that changes
-// neither the chart's column count nor the store (series_ranges, PLOT's
-// passes): the bounds are taken from the chart record once, and the store's
-// address is resolved again only when a host block was allocated or freed.
+// The cells as read_cell reads them, with the bounds and the store's block
+// taken once: for a pass over many rows that changes neither the chart's
+// column count nor the store (see ChartPass).
 class CellReader {
  public:
-  inline explicit CellReader(Engine& engine);
+  explicit CellReader(Engine& engine);
   // Cell (row, column); 0.0 outside the store.
-  inline double cell(int row, int column) const;
+  double cell(int row, int column) const {
+    if (!bounds_.contains(row, column)) return 0.0;
+    const auto index = static_cast<std::uint32_t>(row * bounds_.columns + column);
+    if (index >= cells_.size()) return 0.0;
+    double value = 0.0;
+    std::memcpy(&value, &cells_[index], sizeof value);
+    return value;
+  }
 
  private:
-  Engine& engine_;
   CellBounds bounds_;
+  std::span<const double> cells_;  // those that lie wholly inside the store's block
 };
+// Argument n of a call as a value on the X axis: on a date X axis a date is
+// its day number (and a number is taken as one); on a number or text X axis
+// the argument as a double, so a date there reads as 0.0.
+double x_axis_argument(Engine& engine, int n);
+
 // Writes a cell; false (nothing written) outside the store.
 bool write_cell(Engine& engine, int row, int column, double value);
 

@@ -40,17 +40,24 @@ struct Options {
   MachineConfig machine;
   bool headless = false;
   std::optional<std::string> keys;  // the key script's text (an @file already read)
-  std::filesystem::path snapshots = "snapshots";
+  // The folder --snapshots names. Snapshots asked for by name ({snap NAME} in
+  // the key script, a program's own) go to ./snapshots without it; a headless
+  // tour saves its pictures only into a folder given here.
+  std::optional<std::filesystem::path> snapshots;
+  std::filesystem::path named_snapshot_folder() const { return snapshots.value_or("snapshots"); }
   int scale = 0;  // 0: the largest that fits the desktop
   bool mute = false;
   bool help = false;
+  bool version = false;
   std::vector<std::string> program_args;
 };
 struct OptionsError {
   std::string message;
 };
 std::variant<Options, OptionsError> parse_options(const std::vector<std::string>& args);
-std::string options_help(std::string_view program_name, std::string_view program_usage);
+// `tours`: the program tours its screens when it runs headless without --keys.
+std::string options_help(std::string_view program_name, std::string_view program_usage,
+                         bool tours = false);
 
 // --- What a program sees of the frontend it runs in.
 class Session {
@@ -74,9 +81,12 @@ using Program = std::function<void(Machine&, Session&)>;
 struct ProgramInfo {
   std::string name;     // as on the command line
   std::string title;    // for the window's title bar
-  std::string usage;    // the program's own arguments, for --help ("" when none)
+  // The program's own arguments, for --help; "" when it takes none, and then
+  // any argument after the options is refused.
+  std::string usage;
   // Keys played when the program runs headless without --keys (a tour of its
-  // screens); the text of every snapshot the tour takes is printed as well.
+  // screens); the text of every snapshot the tour takes is printed, and its
+  // pictures saved only into a folder given with --snapshots.
   std::string tour_keys;
 };
 

@@ -71,9 +71,11 @@ std::variant<Options, OptionsError> parse_options(const std::vector<std::string>
       ++i;
       break;
     }
-    if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) break;  // the program's own arguments
-    if (arg == "--help") {
+    if (arg.size() < 2 || arg.front() != '-') break;  // the program's own arguments
+    if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--mute") {
@@ -120,7 +122,8 @@ std::variant<Options, OptionsError> parse_options(const std::vector<std::string>
   return options;
 }
 
-std::string options_help(std::string_view program_name, std::string_view program_usage) {
+std::string options_help(std::string_view program_name, std::string_view program_usage,
+                         bool tours) {
   std::ostringstream out;
   out << "Usage: " << program_name << " [options]";
   if (!program_usage.empty()) out << " " << program_usage;
@@ -135,14 +138,21 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "                     screen as NAME.png (and NAME.txt in a text mode) when the\n"
       << "                     program next waits for a key; \\ takes the next character\n"
       << "                     literally; line breaks are ignored\n"
-      << "  --snapshots DIR    folder for snapshots (default ./snapshots)\n"
+      << "  --snapshots DIR    folder for snapshots; those asked for by name ({snap NAME},\n"
+      << "                     a script's snapshot(name)) go to ./snapshots without it\n"
       << "  --scale N          window scale factor (default: the largest that fits)\n"
       << "  --mute             no sound\n"
-      << "  --help             this text\n"
+      << "  -h, --help         this text\n"
+      << "  --version          the program's name and version\n"
       << "\nA headless run whose program waits for a key after the key script is spent\n"
       << "ends with exit code 3; a malformed key script, or a key file that cannot be\n"
       << "read, is refused with exit code 2; a run that could not save a {snap} of its\n"
       << "key script ends with exit code 5.\n";
+  if (tours) {
+    out << "\nHeadless without --keys, " << program_name << " tours its screens and prints\n"
+        << "their text on standard output; it saves their pictures only into the folder\n"
+        << "that --snapshots names.\n";
+  }
   return out.str();
 }
 

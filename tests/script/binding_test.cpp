@@ -80,8 +80,8 @@ TEST(ProgramExit, InsideAnEngineCallTheRunnerEndsWithTheExitsCode) {
 }
 
 TEST(ProgramExit, APcallInTheScriptCannotKeepTheProgramRunning) {
-  const auto marker = std::filesystem::temp_directory_path() / "chartrun-exit-marker";
-  std::filesystem::remove(marker);
+  const labtest::TestFolder folder;
+  const auto marker = folder / "marker";
   const auto result =
       run_source("exit", "pcall(T_EXIT, 7)\nlocal f = io.open('" + marker.string() +
                              "', 'w')\nf:write('ran on')\nf:close()\n"

@@ -54,8 +54,8 @@ class WindowSystem {
   virtual void stop() = 0;
 };
 
-// The module's file, beside the program, and the function it offers: a new
-// WindowSystem, which the caller owns.
+// The module's file (beside the program, or in its folder of an installed
+// tree), and the function it offers: a new WindowSystem, which the caller owns.
 inline constexpr const char* kWindowModuleFile = "sdl_frontend.so";
 inline constexpr const char* kWindowModuleEntry = "labsuite_window_system";
 using WindowModuleEntry = WindowSystem* (*)();

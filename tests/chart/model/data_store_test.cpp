@@ -126,6 +126,25 @@ TEST_F(DataStore, NothingReadsOrWritesAFreedStore) {
   EXPECT_EQ(memory().stray_accesses(), 0u);
 }
 
+// A block number is never given out again: a table freed behind the engine's
+// pointer to it reads as gone, also after new blocks, never as a stale address.
+TEST_F(DataStore, ATableFreedBehindItsPointerIsGone) {
+  call("STORE_DATA", {num(1), num(2), num(3)});
+  ASSERT_EQ(read_cell(engine, 0, 1), 2.0);
+  ASSERT_NE(series_record(engine, 1), nullptr);
+  ASSERT_EQ(memory().free(engine.model.data_store), host::HostMemory::FreeResult::freed);
+  ASSERT_EQ(memory().free(engine.model.series_table), host::HostMemory::FreeResult::freed);
+  const FarPtr after = memory().allocate(8000);
+  EXPECT_EQ(read_cell(engine, 0, 1), 0.0);
+  EXPECT_EQ(CellReader(engine).cell(0, 1), 0.0);
+  EXPECT_FALSE(write_cell(engine, 0, 1, 5.0));
+  EXPECT_EQ(series_record(engine, 1), nullptr);
+  EXPECT_EQ(*int_result("RET_COLS"), 3) << "the chart record is still there";
+  EXPECT_EQ(memory().stray_accesses(), 0u);
+  memory().free(after);
+  engine.model.data_store = engine.model.series_table = FarPtr::null();
+}
+
 TEST_F(DataStore, ASmallerStoreIsNeverAddressedPastItsEnd) {
   for (int row = 1; row <= 300; ++row) call("STORE_DATA", {num(row), num(1), num(2)});
   close_data_buffers(engine);

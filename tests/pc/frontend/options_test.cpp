@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "pc/frontend/frontend.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ TEST(Options, VirtualPcOptionsComeBeforeTheProgramsOwn) {
 }
 
 TEST(Options, KeyScriptFromAFile) {
-  const auto path = std::filesystem::temp_directory_path() / "options_test_keys.txt";
+  const labtest::TestFolder folder;
+  const auto path = folder / "keys.txt";
   std::ofstream(path) << "<Enter>{snap a}";
   auto result = pc::frontend::parse_options({"--keys", "@" + path.native()});
-  std::filesystem::remove(path);
   ASSERT_TRUE(std::holds_alternative<Options>(result));
   EXPECT_EQ(std::get<Options>(result).keys, "<Enter>{snap a}");
 }
@@ -36,10 +37,9 @@ TEST(Options, KeyScriptFromAFile) {
 // A key file that cannot be read is refused, naming the file and the reason;
 // a folder is no empty key script.
 TEST(Options, AKeyFileThatCannotBeReadIsRefusedWithTheReason) {
-  const auto folder = std::filesystem::temp_directory_path() / "options_test_key_folder";
-  std::filesystem::create_directories(folder);
+  const labtest::TestFolder folder;
   const std::pair<std::string, std::string> cases[] = {
-      {folder.string(), "Is a directory"},
+      {folder.path().string(), "Is a directory"},
       {"/nonexistent/keys", "No such file or directory"},
   };
   for (const auto& [path, reason] : cases) {
@@ -48,13 +48,17 @@ TEST(Options, AKeyFileThatCannotBeReadIsRefusedWithTheReason) {
     EXPECT_EQ(std::get<OptionsError>(result).message,
               "cannot read the key script file '" + path + "': " + reason);
   }
-  std::filesystem::remove(folder);
 }
 
 TEST(Options, BadOptionsAreRefusedWithAMessage) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--adapter", "svga"}, {"--adapter"}, {"--scale", "0"},
-        {"--scale", "2x"}, {"--keys", "@/nonexistent/keys"}, {"--bogus"}, {"--snapshots="}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--adapter", "svga"},
+                                               {"--adapter"},
+                                               {"--scale", "0"},
+                                               {"--scale", "2x"},
+                                               {"--keys", "@/nonexistent/keys"},
+                                               {"--bogus"},
+                                               {"-x"},
+                                               {"--snapshots="}}) {
     auto result = pc::frontend::parse_options(args);
     ASSERT_TRUE(std::holds_alternative<OptionsError>(result)) << args[0];
     EXPECT_FALSE(std::get<OptionsError>(result).message.empty());
@@ -63,8 +67,9 @@ TEST(Options, BadOptionsAreRefusedWithAMessage) {
 
 TEST(Options, HelpListsEveryOption) {
   const std::string help = pc::frontend::options_help("tez5", "");
-  for (const char* option : {"--adapter", "--headless", "--keys", "--snapshots", "--scale",
-                             "--mute", "--help", "ega-mono-hercules", "{snap NAME}"}) {
+  for (const char* option :
+       {"--adapter", "--headless", "--keys", "--snapshots", "--scale", "--mute", "-h, --help",
+        "--version", "ega-mono-hercules", "{snap NAME}"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
