@@ -37,22 +37,26 @@ void CgaCard::write_memory(std::uint32_t address, std::uint8_t value) {
   if (offset < kSize) memory_[offset] = value;
 }
 
-bool CgaCard::claims_port(std::uint16_t port) const {
-  return port == kCrtcIndexPort || port == kCrtcDataPort || port == kModePort || port == kColourPort ||
-         port == kStatusPort || port == kExtendedModePort;
-}
-
-std::uint8_t CgaCard::read_port(std::uint16_t port) {
-  if (port == kCrtcDataPort) return crtc_.read_data();
-  if (port == kStatusPort) {
-    const std::uint64_t now = clock_.now_ns();
-    const bool vertical = kColourDisplayTiming.vertical_retrace(now);
-    std::uint8_t status = 0;
-    if (vertical || kColourDisplayTiming.horizontal_blank(now)) status |= 0x01;
-    if (vertical) status |= 0x08;
-    return status;
+std::optional<std::uint8_t> CgaCard::read_port(std::uint16_t port) {
+  switch (port) {
+    case kCrtcDataPort:
+      return crtc_.read_data();
+    case kStatusPort: {
+      const std::uint64_t now = clock_.now_ns();
+      const bool vertical = kColourDisplayTiming.vertical_retrace(now);
+      std::uint8_t status = 0;
+      if (vertical || kColourDisplayTiming.horizontal_blank(now)) status |= 0x01;
+      if (vertical) status |= 0x08;
+      return status;
+    }
+    case kCrtcIndexPort:
+    case kModePort:
+    case kColourPort:
+    case kExtendedModePort:
+      return 0xFF;  // write-only
+    default:
+      return std::nullopt;
   }
-  return 0xFF;  // the other registers are write-only
 }
 
 void CgaCard::write_port(std::uint16_t port, std::uint8_t value) {

@@ -96,12 +96,6 @@ void EgaVgaCard::fill_memory(std::uint32_t address, std::uint32_t count, std::ui
   }
 }
 
-bool EgaVgaCard::claims_port(std::uint16_t port) const {
-  if (port >= 0x3C0 && port <= 0x3CF) return true;
-  const std::uint16_t base = crtc_base();
-  return port == base || port == base + 1 || port == base + kStatusOffset;
-}
-
 std::uint8_t EgaVgaCard::input_status() {
   attributes_.reset_flip_flop();
   const RetraceTiming& timing = vga() ? kVgaDisplayTiming : kColourDisplayTiming;
@@ -113,12 +107,13 @@ std::uint8_t EgaVgaCard::input_status() {
   return status;
 }
 
-std::uint8_t EgaVgaCard::read_port(std::uint16_t port) {
+std::optional<std::uint8_t> EgaVgaCard::read_port(std::uint16_t port) {
   const std::uint16_t base = crtc_base();
   if (port == base + kStatusOffset) return input_status();
   if (port == base + 1) return crtc_.read_data();
   // The EGA's other registers are write-only; the bus floats high.
   const bool readable = vga();
+  if (port == base) return readable ? crtc_.index() : 0xFF;
   switch (port) {
     case kAttributePort: return readable ? attributes_.read_index() : 0xFF;
     case kAttributeReadPort: return readable ? attributes_.read_data() : 0xFF;
@@ -134,8 +129,9 @@ std::uint8_t EgaVgaCard::read_port(std::uint16_t port) {
     case kGraphicsDataPort: return readable ? graphics_.read_data() : 0xFF;
     default: break;
   }
-  if (port == base) return readable ? crtc_.index() : 0xFF;
-  return 0xFF;
+  // The card decodes all of 3C0h..3CFh; the ports above are all it answers.
+  if (port >= 0x3C0 && port <= 0x3CF) return 0xFF;
+  return std::nullopt;
 }
 
 void EgaVgaCard::write_other_port(std::uint16_t port, std::uint8_t value) {

@@ -60,8 +60,7 @@ class EgaVgaCard final : public VideoCard {
   }
   void fill_memory(std::uint32_t address, std::uint32_t count, std::uint8_t even,
                    std::uint8_t odd) override;
-  bool claims_port(std::uint16_t port) const override;
-  std::uint8_t read_port(std::uint16_t port) override;
+  std::optional<std::uint8_t> read_port(std::uint16_t port) override;
   void write_port(std::uint16_t port, std::uint8_t value) override {
     switch (port) {
       case kSequencerIndexPort: sequencer_.write_index(value); break;

@@ -30,21 +30,24 @@ void HerculesCard::write_memory(std::uint32_t address, std::uint8_t value) {
   if (offset < decoded_size()) memory_[offset] = value;
 }
 
-bool HerculesCard::claims_port(std::uint16_t port) const {
-  return port == kCrtcIndex || port == kCrtcData || port == kModeControl ||
-         port == kStatus || port == kConfigPort;
-}
-
-std::uint8_t HerculesCard::read_port(std::uint16_t port) {
-  if (port == kCrtcData) return crtc_.read_data();
-  if (port == kStatus) {
-    // Bit 7 is low during the vertical retrace; bit 0 horizontal drive, bit 3 video.
-    const std::uint64_t now = clock_.now_ns();
-    const bool vertical = kMonoDisplayTiming.vertical_retrace(now);
-    const bool blank = kMonoDisplayTiming.horizontal_blank(now);
-    return static_cast<std::uint8_t>((vertical ? 0x00 : 0x80) | 0x70 | (blank ? 0x01 : 0x08));
+std::optional<std::uint8_t> HerculesCard::read_port(std::uint16_t port) {
+  switch (port) {
+    case kCrtcData:
+      return crtc_.read_data();
+    case kStatus: {
+      // Bit 7 is low during the vertical retrace; bit 0 horizontal drive, bit 3 video.
+      const std::uint64_t now = clock_.now_ns();
+      const bool vertical = kMonoDisplayTiming.vertical_retrace(now);
+      const bool blank = kMonoDisplayTiming.horizontal_blank(now);
+      return static_cast<std::uint8_t>((vertical ? 0x00 : 0x80) | 0x70 | (blank ? 0x01 : 0x08));
+    }
+    case kCrtcIndex:
+    case kModeControl:
+    case kConfigPort:
+      return 0xFF;  // write-only
+    default:
+      return std::nullopt;
   }
-  return 0xFF;  // mode control and the configuration switch are write-only
 }
 
 void HerculesCard::write_port(std::uint16_t port, std::uint8_t value) {

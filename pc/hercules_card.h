@@ -35,8 +35,7 @@ class HerculesCard final : public VideoCard {
 
   std::optional<std::uint8_t> read_memory(std::uint32_t address) override;
   void write_memory(std::uint32_t address, std::uint8_t value) override;
-  bool claims_port(std::uint16_t port) const override;
-  std::uint8_t read_port(std::uint16_t port) override;
+  std::optional<std::uint8_t> read_port(std::uint16_t port) override;
   void write_port(std::uint16_t port, std::uint8_t value) override;
   IndexedImage render() const override;
   std::optional<TextScreen> text() const override;

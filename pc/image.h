@@ -39,9 +39,14 @@ struct IndexedImage {
   std::uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const std::uint8_t* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 
+  // The picture in RGB; an empty picture when a pixel's number lies beyond
+  // the palette, as the PNG writer writes no file of it.
   Image to_rgb() const {
     Image image(width, height);
-    for (std::size_t i = 0; i < pixels.size(); ++i) image.pixels[i] = palette[pixels[i]];
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      if (pixels[i] >= palette.size()) return Image();
+      image.pixels[i] = palette[pixels[i]];
+    }
     return image;
   }
 };

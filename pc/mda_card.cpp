@@ -29,18 +29,21 @@ void MdaCard::write_memory(std::uint32_t address, std::uint8_t value) {
   if (offset < kDecoded) memory_[offset & (kMemorySize - 1)] = value;
 }
 
-bool MdaCard::claims_port(std::uint16_t port) const {
-  return port == kCrtcIndex || port == kCrtcData || port == kModeControl || port == kStatus;
-}
-
-std::uint8_t MdaCard::read_port(std::uint16_t port) {
-  if (port == kCrtcData) return crtc_.read_data();
-  if (port == kStatus) {
-    // Bit 0 horizontal drive, bit 3 video; the bits above read as ones and never move.
-    const bool blank = kMonoDisplayTiming.horizontal_blank(clock_.now_ns());
-    return static_cast<std::uint8_t>(0xF0 | (blank ? 0x01 : 0x08));
+std::optional<std::uint8_t> MdaCard::read_port(std::uint16_t port) {
+  switch (port) {
+    case kCrtcData:
+      return crtc_.read_data();
+    case kStatus: {
+      // Bit 0 horizontal drive, bit 3 video; the bits above read as ones and never move.
+      const bool blank = kMonoDisplayTiming.horizontal_blank(clock_.now_ns());
+      return static_cast<std::uint8_t>(0xF0 | (blank ? 0x01 : 0x08));
+    }
+    case kCrtcIndex:
+    case kModeControl:
+      return 0xFF;  // write-only
+    default:
+      return std::nullopt;
   }
-  return 0xFF;
 }
 
 void MdaCard::write_port(std::uint16_t port, std::uint8_t value) {

@@ -1,6 +1,6 @@
 #pragma once
 // One display adapter on the bus: the part of A0000h..BFFFFh it decodes, the
-// ports it answers, and the picture its display shows.
+// ports it decodes, and the picture its display shows.
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +27,12 @@ class VideoCard {
     for (std::uint32_t i = 0; i < count; ++i) write_memory(address + i, (i & 1) ? odd : even);
   }
 
-  virtual bool claims_port(std::uint16_t port) const = 0;
-  virtual std::uint8_t read_port(std::uint16_t port) = 0;
+  // The ports a card decodes are the ones these two answer, and nothing else
+  // states them. A read of a port the card decodes gives its answer (0FFh
+  // for a write-only register: the bus floats high); nothing, and no effect,
+  // where it does not decode the port. Where two cards decode one port, both
+  // see the access (see VideoSystem::read_port).
+  virtual std::optional<std::uint8_t> read_port(std::uint16_t port) = 0;
   // A port write; ignored where the card does not decode the port.
   virtual void write_port(std::uint16_t port, std::uint8_t value) = 0;
 

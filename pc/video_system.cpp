@@ -50,12 +50,9 @@ std::uint8_t VideoSystem::read_port(std::uint16_t port) {
   // Where both cards decode a port (the monochrome EGA and the Hercules card
   // at 3BAh), both see the read and the card beside drives the answer.
   std::optional<std::uint8_t> answer;
-  if (secondary_ && secondary_->claims_port(port)) answer = secondary_->read_port(port);
-  if (primary_->claims_port(port)) {
-    const std::uint8_t value = primary_->read_port(port);
-    if (!answer) answer = value;
-  }
-  return answer.value_or(0xFF);
+  if (secondary_) answer = secondary_->read_port(port);
+  const std::optional<std::uint8_t> primary = primary_->read_port(port);
+  return answer.value_or(primary.value_or(0xFF));
 }
 
 void VideoSystem::bios_interrupt(Regs& regs) { bios_->interrupt(regs); }

@@ -54,11 +54,7 @@ class VideoSystem {
     primary_->fill_memory(address, count, even, odd);
     if (secondary_) secondary_->fill_memory(address, count, even, odd);
   }
-  // Whether some adapter answers this port.
-  bool claims_port(std::uint16_t port) const {
-    return primary_->claims_port(port) || (secondary_ && secondary_->claims_port(port));
-  }
-  // 0FFh where no adapter answers.
+  // 0FFh where no adapter decodes the port.
   std::uint8_t read_port(std::uint16_t port);
   // Ignored where no adapter answers.
   void write_port(std::uint16_t port, std::uint8_t value) {

@@ -1,8 +1,11 @@
 #pragma once
-// A zero-filled array of plain values, taken from the system with calloc: a
-// large one (the PC's 1 MiB, the EGA/VGA planes) arrives as pages that the
-// system zeroes only when first touched, so a run does not pay at start-up
-// for memory its program never uses.
+// A zero-filled array of plain values, taken with calloc. calloc promises the
+// zeros and nothing more: how it makes them is the C library's affair. With
+// glibc a large block (the PC's 1 MiB, the EGA/VGA planes) usually comes
+// straight from the system as fresh pages, zeroed by the kernel only when
+// first touched, so a run need not pay at start-up for memory its program
+// never uses; a block the library reuses is cleared at once instead. Nothing
+// here depends on which.
 
 #include <cstddef>
 #include <cstdlib>

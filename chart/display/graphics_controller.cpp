@@ -39,8 +39,6 @@ void gc_write_mode0(Engine& engine) {
   machine.sti();
 }
 
-void gc_set_bit_mask(Engine& engine, std::uint8_t mask) { engine.machine().out8(kGraphicsData, mask); }
-
 PlanarWriteBracket::PlanarWriteBracket(Engine& engine)
     : engine_(engine),
       active_(planar_mode(engine.display.driver) && !engine.display.planar_bracket_open) {

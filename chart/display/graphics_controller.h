@@ -19,9 +19,6 @@ void gc_write_mode2(Engine& engine);
 // All planes in the map mask; rotate/function 0, write mode 0, bit mask FFh;
 // interrupts enabled.
 void gc_write_mode0(Engine& engine);
-// Sets the bit mask (the index register is at the bit mask inside the
-// bracket).
-void gc_set_bit_mask(Engine& engine, std::uint8_t mask);
 
 // Brackets a drawing operation with gc_write_mode2 and gc_write_mode0 while a
 // planar mode is on; does nothing in the other modes. A bracket opened inside

@@ -3,6 +3,7 @@
 // block is reported as (15, 2).
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "chart/host/far_ptr.h"
@@ -29,7 +30,11 @@ T* engine_object(Engine& engine, FarPtr at) {
   return engine_host_memory(engine).object<T>(at);
 }
 
-// Entry `index` of a table of T at `block` (see HostMemory::entry).
+// The table of T at `block`, and its entry `index` (see HostMemory::table).
+template <class T>
+std::span<T> engine_table(Engine& engine, FarPtr block) {
+  return engine_host_memory(engine).table<T>(block);
+}
 template <class T>
 T* engine_table_entry(Engine& engine, FarPtr block, std::uint32_t index) {
   return engine_host_memory(engine).entry<T>(block, index);

@@ -65,17 +65,21 @@ class HostMemory {
     }
     return reinterpret_cast<T*>(span.data());
   }
-  // Entry `index` of a table of T that starts at `at`: null when the entry
-  // does not lie wholly inside the block, or the table is misaligned.
+  // The entries of a table of T that starts at `at`: those that lie wholly
+  // inside its block; none when `at` is not inside a live block or the table
+  // is misaligned.
   template <class T>
-  T* entry(FarPtr at, std::uint32_t index) {
+  std::span<T> table(FarPtr at) {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     const auto span = bytes_to_end(at);
-    if (reinterpret_cast<std::uintptr_t>(span.data()) % alignof(T) != 0 ||
-        index >= span.size() / sizeof(T)) {
-      return nullptr;
-    }
-    return reinterpret_cast<T*>(span.data()) + index;
+    if (reinterpret_cast<std::uintptr_t>(span.data()) % alignof(T) != 0) return {};
+    return {reinterpret_cast<T*>(span.data()), span.size() / sizeof(T)};
+  }
+  // Entry `index` of that table, or null.
+  template <class T>
+  T* entry(FarPtr at, std::uint32_t index) {
+    const std::span<T> entries = table<T>(at);
+    return index < entries.size() ? &entries[index] : nullptr;
   }
 
   // Bookkeeping, for tests and the end of a run.

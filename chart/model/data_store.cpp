@@ -29,13 +29,6 @@ std::optional<std::uint8_t> x_kind_of_argument(Engine& engine) {
   return std::nullopt;
 }
 
-// The X value of a row of a date axis. A date gives its day number; a number
-// is taken as a day number already; anything else stores day 0.
-double date_x(Engine& engine) {
-  if (is_date(engine, 1)) return day_number(host_param_date(engine, 1));
-  return host_param_double(engine, 1);
-}
-
 // STORE_DATA(x, y1, y2, ...): appends a row; returns the new row count.
 void store_data(Engine& engine) {
   ChartRecord* chart = chart_record(engine);
@@ -63,7 +56,7 @@ void store_data(Engine& engine) {
   double x = 0.0;
   switch (kind) {
     case kXDate:
-      x = date_x(engine);
+      x = x_axis_argument(engine, 1);  // anything but a date or number stores day 0
       break;
     case kXText: {
       // A later X that is not a text stores an empty text, so that text k
@@ -123,6 +116,13 @@ double* cell_address(Engine& engine, int row, int column) {
 
 }  // namespace
 
+double x_axis_argument(Engine& engine, int n) {
+  const SeriesRecord* x_series = series_record(engine, 0);
+  const bool date_axis = x_series && x_series->type == kXDate;
+  if (date_axis && is_date(engine, n)) return day_number(host_param_date(engine, n));
+  return host_param_double(engine, n);
+}
+
 CellBounds cell_bounds(Engine& engine) {
   const ChartRecord* chart = chart_record(engine);
   return chart ? CellBounds{chart->columns, chart->capacity} : CellBounds{};
@@ -132,13 +132,8 @@ double read_cell(Engine& engine, int row, int column) {
   return CellReader(engine).cell(row, column);
 }
 
-CellReader::CellReader(Engine& engine) : bounds_(cell_bounds(engine)) {
-  const std::span<std::uint8_t> store =
-      engine_host_memory(engine).bytes_to_end(engine.model.data_store);
-  if (reinterpret_cast<std::uintptr_t>(store.data()) % alignof(double) != 0) return;
-  first_ = store.data();
-  cells_ = static_cast<std::uint32_t>(store.size() / sizeof(double));
-}
+CellReader::CellReader(Engine& engine)
+    : bounds_(cell_bounds(engine)), cells_(engine_table<double>(engine, engine.model.data_store)) {}
 
 bool write_cell(Engine& engine, int row, int column, double value) {
   double* cell = cell_address(engine, row, column);

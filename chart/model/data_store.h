@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace chart {
 
@@ -30,9 +31,9 @@ struct CellBounds {
 // The bounds as the chart record gives them now.
 CellBounds cell_bounds(Engine& engine);
 
-// The cells as read_cell reads them, for a pass over many rows that changes
-// neither the chart's column count nor the store (series_ranges, PLOT's
-// passes): the bounds and the store's bytes are taken once.
+// The cells as read_cell reads them, with the bounds and the store's block
+// taken once: for a pass over many rows that changes neither the chart's
+// column count nor the store (see ChartPass).
 class CellReader {
  public:
   explicit CellReader(Engine& engine);
@@ -40,17 +41,21 @@ class CellReader {
   double cell(int row, int column) const {
     if (!bounds_.contains(row, column)) return 0.0;
     const auto index = static_cast<std::uint32_t>(row * bounds_.columns + column);
-    if (index >= cells_) return 0.0;
+    if (index >= cells_.size()) return 0.0;
     double value = 0.0;
-    std::memcpy(&value, first_ + std::size_t{index} * sizeof value, sizeof value);
+    std::memcpy(&value, &cells_[index], sizeof value);
     return value;
   }
 
  private:
   CellBounds bounds_;
-  const std::uint8_t* first_ = nullptr;
-  std::uint32_t cells_ = 0;  // that lie wholly inside the store's block
+  std::span<const double> cells_;  // those that lie wholly inside the store's block
 };
+// Argument n of a call as a value on the X axis: on a date X axis a date is
+// its day number (and a number is taken as one); on a number or text X axis
+// the argument as a double, so a date there reads as 0.0.
+double x_axis_argument(Engine& engine, int n);
+
 // Writes a cell; false (nothing written) outside the store.
 bool write_cell(Engine& engine, int row, int column, double value);
 

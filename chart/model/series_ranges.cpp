@@ -1,9 +1,9 @@
 #include "chart/model/series_ranges.h"
 
 #include <array>
-#include <vector>
 
 #include "chart/engine.h"
+#include "chart/render/chart_pass.h"
 
 namespace chart {
 namespace {
@@ -26,31 +26,19 @@ struct RowStacks {
   std::array<double, kAxisCount> stack{};       // the stack of area values
 };
 
-// What a column's cells need of the records, taken once per series_ranges:
-// counting changes only the statistics fields, which nothing here reads back
-// but the cell's own column.
-struct ColumnCounting {
-  SeriesRecord* series = nullptr;
-  int axis = kLeftYAxis;
-  std::uint8_t type = 0;
-  bool log_axis = false;  // the axis's log_scale is non-zero: values <= 0.0 leave min alone
-  CellFilter filter;
-};
-
-ColumnCounting column_counting(Engine& engine, SeriesRecord& series, int column) {
-  const int a = series_axis(series);
-  const AxisRecord* axis = axis_record(engine, a);
-  return {&series, a, series.type, axis && axis->log_scale != 0, cell_filter(engine, column)};
-}
-
 // One cell's part in the statistics of its column; x is the row's X value.
-void count_cell(Engine& engine, const RowRange& range, int row, int column,
-                const ColumnCounting& counting, double v, double x, RowStacks& stacks) {
-  SeriesRecord& series = *counting.series;
-  const int a = counting.axis;
-  const std::uint8_t t = counting.type;
+// Counting writes only the statistics fields, which the pass does not read,
+// and the label width of a text X axis.
+void count_cell(Engine& engine, const ChartPass& data, const RowRange& range, int row, int column,
+                double v, double x, RowStacks& stacks) {
+  SeriesRecord& series = *data.series(column);
+  const int a = series_axis(series);
+  const std::uint8_t t = series.type;
+  const AxisRecord* axis = data.axis(a);
+  // On a logarithmic axis values <= 0.0 leave the minimum alone.
+  const bool log_axis = axis && axis->log_scale != 0;
   const bool bar_slot = t == kBarType || (t == kStackedBarType && stacks.bars[a] == 0);
-  if (!counting.filter.skips(v, x)) {
+  if (!data.skips(v, x, column)) {
     series.sum += v;
     double stacked = v;
     if (column >= 1 && t == kAreaType) stacked = stacks.stack[a] + v;
@@ -58,14 +46,14 @@ void count_cell(Engine& engine, const RowRange& range, int row, int column,
     if (stacked > series.max || series.count == 0) series.max = stacked;
     bool counted = true;
     if (v < series.min || series.count == 0) {
-      if (counting.log_axis && v <= 0.0) {
+      if (log_axis && v <= 0.0) {
         counted = false;
       } else {
         series.min = v;
       }
     }
     if (column == 0 && t == kXText && row < range.last - 1) {
-      AxisRecord& x_axis = *axis_record(engine, kXAxis);
+      AxisRecord& x_axis = *data.axis(kXAxis);
       const int w = (text_length(engine, row) + text_length(engine, row + 1) + 1) / 2;
       if (w > x_axis.text_label_width) x_axis.text_label_width = static_cast<std::int16_t>(w);
     }
@@ -125,24 +113,23 @@ void series_ranges(Engine& engine) {
   AxisRecord* x_axis = axis_record(engine, kXAxis);
   if (!chart || !x_axis) return;
   const RowRange range = plot_row_range(engine);
-  std::vector<ColumnCounting> columns;
-  for (int column = 0; column < chart->columns; ++column) {
-    SeriesRecord* series = series_record(engine, column);
-    if (!series) break;  // only the columns that have a record
+  int columns = 0;  // only the columns that have a record
+  while (columns < chart->columns) {
+    SeriesRecord* series = series_record(engine, columns);
+    if (!series) break;
     series->count = 0;
     series->sum = series->max = series->min = 0.0;
-    columns.push_back(column_counting(engine, *series, column));
+    ++columns;
   }
   x_axis->text_label_width = 0;
 
-  const CellReader cells(engine);
+  const ChartPass data(engine);
   RowStacks stacks;
   for (int row = range.first; row < range.last; ++row) {
     stacks = RowStacks{};
-    const double x = cells.cell(row, 0);
-    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-      count_cell(engine, range, row, column, columns[static_cast<std::size_t>(column)],
-                 cells.cell(row, column), x, stacks);
+    const double x = data.cell(row, 0);
+    for (int column = 0; column < columns; ++column) {
+      count_cell(engine, data, range, row, column, data.cell(row, column), x, stacks);
     }
   }
   chart->bar_slots =

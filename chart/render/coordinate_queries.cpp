@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "chart/engine.h"
-#include "chart/render/value_to_pixel.h"
+#include "chart/render/chart_pass.h"
 
 namespace chart {
 namespace {
@@ -55,31 +55,6 @@ std::int32_t screen_query(Engine& engine, std::int16_t mode, bool across) {
   }
 }
 
-// ATX(value, mode). The mode is read as the host reads integers (65537 is 1).
-void atx(Engine& engine) {
-  if (!is_numeric(engine, 2)) {
-    report_error(engine, errors::kAtxArguments);
-    host_return_int(engine, kQueryFailed);
-    return;
-  }
-  std::int16_t mode = host_param_int(engine, 2);
-  // Mode 1 before any chart record: the value itself, as in the other modes.
-  if (mode == query_mode::kChartAxis && !chart_record(engine)) mode = query_mode::kValueItself;
-  std::int32_t result = 0;
-  switch (mode) {
-    case query_mode::kWorld:
-      result = world_to_device_x(engine, host_param_double(engine, 1));
-      break;
-    case query_mode::kChartAxis:
-      result = value_to_pixel(engine, x_axis_argument(engine, 1), kXAxis);
-      break;
-    default:
-      result = screen_query(engine, mode, true);
-      break;
-  }
-  host_return_int(engine, result);
-}
-
 // The axis ATY maps a chart value on: the third argument when it is 0, 1 or
 // 2 (as the host reads integers), else (absent, not numeric, not finite,
 // another number) series record 0's axis.
@@ -90,28 +65,41 @@ int aty_axis(Engine& engine) {
   return x_series ? series_axis(*x_series) : kLeftYAxis;
 }
 
-// ATY(value, mode[, axis]).
-void aty(Engine& engine) {
-  if (!is_numeric(engine, 1) || !is_numeric(engine, 2)) {
-    report_error(engine, errors::kAtyArguments);
+// ATX(value, mode) when `across`, else ATY(value, mode[, axis]). The mode is
+// read as the host reads integers (65537 is 1). ATX takes a value of any
+// type, ATY only a numeric one.
+void coordinate_query(Engine& engine, bool across) {
+  if ((!across && !is_numeric(engine, 1)) || !is_numeric(engine, 2)) {
+    report_error(engine, across ? errors::kAtxArguments : errors::kAtyArguments);
     host_return_int(engine, kQueryFailed);
     return;
   }
   std::int16_t mode = host_param_int(engine, 2);
+  // Mode 1 before any chart record: the value itself, as in the other modes.
   if (mode == query_mode::kChartAxis && !chart_record(engine)) mode = query_mode::kValueItself;
   std::int32_t result = 0;
   switch (mode) {
-    case query_mode::kWorld:
-      result = world_to_device_y(engine, host_param_double(engine, 1));
+    case query_mode::kWorld: {
+      const double value = host_param_double(engine, 1);
+      result = across ? world_to_device_x(engine, value) : world_to_device_y(engine, value);
       break;
+    }
     case query_mode::kChartAxis:
-      result = value_to_pixel(engine, host_param_double(engine, 1), aty_axis(engine));
+      result = across ? ChartPass(engine).pixel(x_axis_argument(engine, 1), kXAxis)
+                      : ChartPass(engine).pixel(host_param_double(engine, 1), aty_axis(engine));
       break;
     default:
-      result = screen_query(engine, mode, false);
+      result = screen_query(engine, mode, across);
       break;
   }
   host_return_int(engine, result);
+}
+
+void atx(Engine& engine) {
+  coordinate_query(engine, true);
+}
+void aty(Engine& engine) {
+  coordinate_query(engine, false);
 }
 
 }  // namespace

@@ -56,11 +56,6 @@ void plot_chart(Engine& engine, std::int16_t mode) {
   state->line_pattern = 0;
 }
 
-bool value_has_pixel(Engine& engine, double value, int axis) {
-  const AxisRecord* record = axis_record(engine, axis);
-  return !record || value_has_pixel(*record, value);
-}
-
 void register_plot_functions(FunctionTable& table) {
   table.add("PLOT", plot);
   table.add("X_RANGE", x_range);

@@ -7,9 +7,12 @@
 // X_RANGE restricts the plotted rows to an X range and lays the chart out
 // for it without drawing.
 //
-// Every position comes from value_to_pixel on the X axis (px) and on the
-// series' Y axis (py), or from clip_segment; bar offsets and edges are
-// integer arithmetic. With bar_slots s and bar_width w, the k-th bar series
+// Every position comes from the mapping of a ChartPass on the X axis (px) and
+// on the series' Y axis (py), or from clip_segment; bar offsets and edges are
+// integer arithmetic. A value without a place on a logarithmic Y axis (see
+// ChartPass::has_pixel) makes a point of a line, high-low line or area count
+// like a row that is not plotted, rather than drawing towards the top of the
+// plot. With bar_slots s and bar_width w, the k-th bar series
 // covers px(X) + (k-1)w - (s w)/2 .. that + w - 1.
 
 #include <cstdint>
@@ -50,16 +53,6 @@ void draw_area_series(Engine& engine, const RowRange& range);
 // Pass 2: every other plotted series over the rows of `range`, on the layout
 // of the last frame; starts the bar counter at 0.
 void draw_other_series(Engine& engine, const RowRange& range);
-
-// Whether a value has a place on Y axis `axis`: false only for a value that
-// is not positive on a logarithmic axis, where value_to_pixel has no pixel
-// for it. PLOT treats such a point of a line, high-low line or area like a
-// row that is not plotted, rather than drawing towards the top of the plot.
-bool value_has_pixel(Engine& engine, double value, int axis);
-// The same on the axis whose record is `axis`.
-inline bool value_has_pixel(const AxisRecord& axis, double value) {
-  return !(axis.log_scale == 1 && value <= 0.0);
-}
 
 // PLOT, X_RANGE.
 void register_plot_functions(FunctionTable& table);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/engine.h"
+#include "chart/render/chart_pass.h"
 #include "chart/render/plot.h"
 
 namespace chart {
@@ -45,13 +46,12 @@ class AreaPolygon {
 
 // The stack sum of series `i` in row r: the raw cells of the areas 1..i on
 // its axis.
-double stack_sum(Engine& engine, int row, int i) {
-  const int axis = series_axis(*series_record(engine, i));
+double stack_sum(const ChartPass& data, int row, int i) {
+  const int axis = data.column_axis(i);
   double sum = 0.0;
   for (int j = 1; j <= i; ++j) {
-    const SeriesRecord& series = *series_record(engine, j);
-    if (series.type == plot_type::kArea && series_axis(series) == axis)
-      sum += read_cell(engine, row, j);
+    const SeriesRecord& series = *data.series(j);
+    if (series.type == plot_type::kArea && series_axis(series) == axis) sum += data.cell(row, j);
   }
   return sum;
 }
@@ -61,20 +61,21 @@ double stack_sum(Engine& engine, int row, int i) {
 // (a sum without a place on it passed over like a row not plotted); each
 // visible piece of a segment between kept rows is appended, the first
 // visible segment's start point too. Returns whether any segment was visible.
-bool append_boundary(Engine& engine, AreaPolygon& polygon, int source, int axis, int from, int to,
-                     int step) {
+bool append_boundary(const ChartPass& data, AreaPolygon& polygon, int source, int axis, int from,
+                     int to, int step) {
+  const PlotRect rect = data.plot_rect();
   bool remembered = false;
   bool visible = false;
   double x0 = 0.0, y0 = 0.0;
   for (int r = from; step > 0 ? r <= to : r >= to; r += step) {
-    if (skip_cell(engine, r, source)) continue;
-    const double x = read_cell(engine, r, 0);
-    const double y = stack_sum(engine, r, source);
-    if (!value_has_pixel(engine, y, axis)) continue;
+    if (data.skips(r, source)) continue;
+    const double x = data.cell(r, 0);
+    const double y = stack_sum(data, r, source);
+    if (!data.has_pixel(y, axis)) continue;
     if (remembered) {
-      Segment segment{value_to_pixel(engine, x0, kXAxis), value_to_pixel(engine, y0, axis),
-                      value_to_pixel(engine, x, kXAxis), value_to_pixel(engine, y, axis)};
-      if (clip_segment(engine, segment)) {
+      Segment segment{data.pixel(x0, kXAxis), data.pixel(y0, axis), data.pixel(x, kXAxis),
+                      data.pixel(y, axis)};
+      if (clip_segment(segment, rect)) {
         if (!visible) polygon.append(segment.x1, segment.y1);
         polygon.append(segment.x2, segment.y2);
         visible = true;
@@ -126,17 +127,17 @@ void draw_area_series(Engine& engine, const RowRange& range) {
       if (block.is_null()) return;  // (15, 2) reported: no area is drawn
       capacity = points;
     }
+    const ChartPass data(engine);
     AreaPolygon polygon(engine, block, capacity);
-    const bool upper = append_boundary(engine, polygon, i, axis, range.first, range.last - 1, 1);
+    const bool upper = append_boundary(data, polygon, i, axis, range.first, range.last - 1, 1);
     if (upper) {
       if (previous == 0) {
-        const std::int16_t base =
-            value_to_pixel(engine, area_base(*axis_record(engine, axis)), axis);
+        const std::int16_t base = data.pixel(area_base(*data.axis(axis)), axis);
         const DevicePoint first = polygon.first();
         polygon.append(polygon.last().x, base);
         polygon.append(first.x, base);
       } else {
-        append_boundary(engine, polygon, previous, axis, range.last - 1, range.first, -1);
+        append_boundary(data, polygon, previous, axis, range.last - 1, range.first, -1);
       }
       const DevicePoint first = polygon.first();
       polygon.append(first.x, first.y);

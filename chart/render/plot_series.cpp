@@ -1,6 +1,7 @@
 // PLOT's second pass: every plotted series but the areas, in index order,
 // each complete before the next.
 #include "chart/engine.h"
+#include "chart/render/chart_pass.h"
 #include "chart/render/markers.h"
 #include "chart/render/plot.h"
 
@@ -11,14 +12,13 @@ std::int16_t px(std::int64_t value) {
   return saturate_to_int16(value);
 }
 
-// What one series' rows share while it is drawn. Drawing a series changes
-// neither the chart nor the axis records, nor the data: what the rows are
-// tested and mapped with is worked out from them once, at the series' start
-// (the same filter, clip test and mapping that skip_cell, clip_value and
-// value_to_pixel apply, so every row gives the same result as through them).
+// What one series' rows share while it is drawn: the chart pass it is drawn
+// in (taken at the series' start, after the series' own settings went into
+// the records) and what it takes from that for this series.
 struct SeriesPass {
   Engine& engine;
   ChartState& state;
+  const ChartPass& data;
   const ChartRecord& chart;
   const SeriesRecord& series;
   int index;
@@ -26,19 +26,12 @@ struct SeriesPass {
   const AxisRecord& y;  // its record
   std::int32_t offset;  // of this series' bars from px(X)
   const RowRange& range;
-  CellReader cells;
-  CellFilter filter;      // skip_cell of this series' cells
-  ValueClip clip;         // clip_value of this series' cells
-  AxisMapping x_mapping;  // value_to_pixel on the X axis
-  AxisMapping y_mapping;  // and on this series' Y axis
-  PlotRect rect;          // what clip_segment cuts to
+  PlotRect rect;  // what clip_segment cuts to
 
-  std::int16_t px_of(double x) const { return x_mapping.pixel(x); }
-  std::int16_t py_of(double v) const { return y_mapping.pixel(v); }
-  bool has_pixel(double v) const { return value_has_pixel(y, v); }
-  int clip_value(int row, double addend) const {
-    return clip.clip(cells.cell(row, index) + addend, cells.cell(row, 0));
-  }
+  std::int16_t px_of(double x) const { return data.pixel(x, kXAxis); }
+  std::int16_t py_of(double v) const { return data.pixel(v, axis); }
+  bool has_pixel(double v) const { return data.has_pixel(v, axis); }
+  int clip_value(int row, double addend) const { return data.clip(row, index, addend); }
 };
 
 // Lines and markers (types 1 and 5): the line from the point remembered to
@@ -78,10 +71,10 @@ void draw_line_point(const SeriesPass& pass, Polyline& line, int row, double x, 
 void draw_high_low(const SeriesPass& pass, int row, double x, double v) {
   const int next = pass.index + 1;
   if (next >= pass.chart.columns) return;
-  const SeriesRecord* other = series_record(pass.engine, next);
+  const SeriesRecord* other = pass.data.series(next);
   if (!other || other->type != plot_type::kHighLow) return;
-  if (skip_cell(pass.engine, row, next)) return;
-  const double w = read_cell(pass.engine, row, next);
+  if (pass.data.skips(row, next)) return;
+  const double w = pass.data.cell(row, next);
   if (!pass.has_pixel(v) || !pass.has_pixel(w)) return;
   const std::int16_t column = pass.px_of(x);
   Segment segment{column, pass.py_of(v), column, pass.py_of(w)};
@@ -95,7 +88,7 @@ void draw_high_low(const SeriesPass& pass, int row, double x, double v) {
 // are adjacent (for a type-3 bar only with one slot), else bar_width on.
 std::int32_t bar_right(const SeriesPass& pass, int row, std::int32_t xl, bool adjacent) {
   if (adjacent && pass.chart.adjacent_bars == 1 && row < pass.range.last - 1)
-    return std::int32_t{pass.px_of(read_cell(pass.engine, row + 1, 0))} + pass.offset;
+    return std::int32_t{pass.px_of(pass.data.cell(row + 1, 0))} + pass.offset;
   return xl + pass.chart.bar_width - 1;
 }
 
@@ -136,10 +129,10 @@ void draw_bar_row(const SeriesPass& pass, int row, double x, double v) {
 void draw_stacked_row(const SeriesPass& pass, int row, double x, double v) {
   double acc = 0.0;
   for (int j = 1; j < pass.index; ++j) {
-    const SeriesRecord& below = *series_record(pass.engine, j);
+    const SeriesRecord& below = *pass.data.series(j);
     if (series_axis(below) != pass.axis) continue;
-    if (below.type == plot_type::kBar) acc = read_cell(pass.engine, row, j);
-    if (below.type == plot_type::kStackedBar) acc += read_cell(pass.engine, row, j);
+    if (below.type == plot_type::kBar) acc = pass.data.cell(row, j);
+    if (below.type == plot_type::kStackedBar) acc += pass.data.cell(row, j);
   }
   double base = acc > pass.y.min ? acc : pass.y.min;
   if (v == 0.0) return;
@@ -175,21 +168,18 @@ void draw_series(Engine& engine, ChartState& state, ChartRecord& chart, SeriesRe
   const std::int32_t width = chart.bar_width;
   const std::int32_t offset = (chart.bar_counter - 1) * width - (chart.bar_slots * width) / 2;
   const int axis = series_axis(series);
-  const SeriesPass pass{engine,
-                        state,
-                        chart,
-                        series,
-                        i,
-                        axis,
-                        *axis_record(engine, axis),
-                        offset,
-                        range,
-                        CellReader(engine),
-                        cell_filter(engine, i),
-                        value_clip(engine, i),
-                        axis_mapping(engine, kXAxis),
-                        axis_mapping(engine, axis),
-                        plot_rect(engine)};
+  const ChartPass data(engine);
+  const SeriesPass pass{.engine = engine,
+                        .state = state,
+                        .data = data,
+                        .chart = chart,
+                        .series = series,
+                        .index = i,
+                        .axis = axis,
+                        .y = *data.axis(axis),
+                        .offset = offset,
+                        .range = range,
+                        .rect = data.plot_rect()};
 
   // The series is one drawing operation for the graphics controller: its
   // segments and markers draw inside this bracket (see PlanarWriteBracket).
@@ -197,9 +187,9 @@ void draw_series(Engine& engine, ChartState& state, ChartRecord& chart, SeriesRe
   const bool point = series.type == plot_type::kLine || series.type == plot_type::kMarkers;
   Polyline line;
   for (int r = range.first; r < range.last; ++r) {
-    const double v = pass.cells.cell(r, i);
-    const double x = pass.cells.cell(r, 0);
-    if (pass.filter.skips(v, x) || (point && !pass.has_pixel(v))) {
+    const double v = data.cell(r, i);
+    const double x = data.cell(r, 0);
+    if (data.skips(v, x, i) || (point && !pass.has_pixel(v))) {
       line.gap = true;
       continue;
     }

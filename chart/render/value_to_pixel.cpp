@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/engine.h"
+#include "chart/render/chart_pass.h"
 #include "chart/render/number_helpers.h"
 
 namespace chart {
@@ -13,8 +14,7 @@ constexpr double kInvertedRangeDivisor = 2.0;
 
 }  // namespace
 
-AxisMapping::AxisMapping(const AxisRecord& axis, bool y_axis, bool logarithmic)
-    : logarithmic_(logarithmic) {
+AxisMapping::AxisMapping(const AxisRecord& axis, bool y_axis, bool logarithmic) {
   // Formed in 32 bits: the inset of a Y axis is negated.
   const std::int32_t m = y_axis ? -static_cast<std::int32_t>(axis.inset) : axis.inset;
   const double h = static_cast<double>(m / 2);
@@ -63,37 +63,14 @@ std::int16_t AxisMapping::pixel(double value) const {
   return truncate_to_pixel(scale_ * (value - base_) + offset_ + start_);
 }
 
-std::int16_t map_axis_value(const AxisRecord& axis, double value, bool y_axis, bool logarithmic) {
-  return AxisMapping(axis, y_axis, logarithmic).pixel(value);
-}
-
-AxisMapping axis_mapping(Engine& engine, int axis) {
-  const AxisRecord* record = axis_record(engine, axis);
-  if (!record) return {};
-  const bool y_axis = axis != kXAxis;
-  const SeriesRecord* x_series = series_record(engine, 0);
-  const std::uint8_t x_kind = x_series ? x_series->type : kXNumber;
-  const bool logarithmic = record->log_scale == 1 && (y_axis || x_kind == kXNumber);
-  return AxisMapping(*record, y_axis, logarithmic);
-}
-
 std::int16_t value_to_pixel(Engine& engine, double value, int axis) {
-  return axis_mapping(engine, axis).pixel(value);
+  return ChartPass(engine).pixel(value, axis);
 }
 
 double log_ratio_value(Engine& engine, double x, int axis) {
   const AxisRecord* record = axis_record(engine, axis);
   if (!record || record->log_base == 0.0) return std::log(x);
   return std::log(x) / std::log(record->log_base);
-}
-
-double x_axis_argument(Engine& engine, int n) {
-  const SeriesRecord* x_series = series_record(engine, 0);
-  const bool date_axis = x_series && x_series->type == kXDate;
-  if (date_axis && (host_param_info(engine, n) & kTypeDate) != 0) {
-    return day_number(host_param_date(engine, n));
-  }
-  return host_param_double(engine, n);
 }
 
 }  // namespace chart

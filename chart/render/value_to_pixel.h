@@ -26,29 +26,24 @@ inline constexpr std::int16_t kNoLogPixel = -1;
 // positive there gives kNoLogPixel. A zero-length extent or range gives the
 // middle of the extent. The pixel is truncated toward zero; one beyond the
 // 16-bit range saturates at its end. Without axis records, or for another
-// axis number, 0.
+// axis number, 0. The mapping of a ChartPass taken for this one value.
 std::int16_t value_to_pixel(Engine& engine, double value, int axis);
 
-// The same mapping on a record: `y_axis` selects the Y sense of the inset,
-// `logarithmic` the logarithmic mapping.
-std::int16_t map_axis_value(const AxisRecord& axis, double value, bool y_axis, bool logarithmic);
-
-// The mapping of one axis with what it takes from the record worked out once,
-// for a pass that maps many values while the axes stay as they are (PLOT's
-// series): value_to_pixel and map_axis_value map through it, so a pass gives
-// the very pixels they give.
+// The mapping of one axis, with what it takes from the record worked out
+// once: the value a ChartPass keeps for each axis, so that every value of a
+// pass maps the same.
 class AxisMapping {
  public:
   // Without axis records: every value maps to 0.
   AxisMapping() = default;
+  // The mapping of the axis on `axis`: `y_axis` selects the Y sense of the
+  // inset, `logarithmic` the logarithmic mapping.
   AxisMapping(const AxisRecord& axis, bool y_axis, bool logarithmic);
   std::int16_t pixel(double value) const;
-  bool logarithmic() const { return logarithmic_; }
 
  private:
   enum class Kind { none, middle, linear, logarithmic };
   Kind kind_ = Kind::none;
-  bool logarithmic_ = false;
   std::int16_t middle_ = 0;  // the middle of a zero extent or range
   double scale_ = 0.0;       // pixels per unit (linear), the extent less the inset (log)
   double base_ = 0.0;        // the value (linear) or its logarithm at the start
@@ -56,14 +51,6 @@ class AxisMapping {
   double offset_ = 0.0;      // half the inset
   double start_ = 0.0;       // pixel_start
 };
-
-// The mapping that value_to_pixel applies on `axis` as the records are now.
-AxisMapping axis_mapping(Engine& engine, int axis);
-
-// Argument n of a call as a value on the X axis: on a date X axis a date is
-// its day number (and a number is taken as one); on a number or text X axis
-// the argument as a double, so a date there reads as 0.0.
-double x_axis_argument(Engine& engine, int n);
 
 // The logarithm of x > 0 to the axis's log_base (natural when log_base is 0).
 // Without axis records, the natural logarithm.

@@ -40,7 +40,11 @@ struct Options {
   MachineConfig machine;
   bool headless = false;
   std::optional<std::string> keys;  // the key script's text (an @file already read)
-  std::filesystem::path snapshots = "snapshots";
+  // The folder --snapshots names. Snapshots asked for by name ({snap NAME} in
+  // the key script, a program's own) go to ./snapshots without it; a headless
+  // tour saves its pictures only into a folder given here.
+  std::optional<std::filesystem::path> snapshots;
+  std::filesystem::path named_snapshot_folder() const { return snapshots.value_or("snapshots"); }
   int scale = 0;  // 0: the largest that fits the desktop
   bool mute = false;
   bool help = false;
@@ -51,7 +55,9 @@ struct OptionsError {
   std::string message;
 };
 std::variant<Options, OptionsError> parse_options(const std::vector<std::string>& args);
-std::string options_help(std::string_view program_name, std::string_view program_usage);
+// `tours`: the program tours its screens when it runs headless without --keys.
+std::string options_help(std::string_view program_name, std::string_view program_usage,
+                         bool tours = false);
 
 // --- What a program sees of the frontend it runs in.
 class Session {
@@ -79,7 +85,8 @@ struct ProgramInfo {
   // any argument after the options is refused.
   std::string usage;
   // Keys played when the program runs headless without --keys (a tour of its
-  // screens); the text of every snapshot the tour takes is printed as well.
+  // screens); the text of every snapshot the tour takes is printed, and its
+  // pictures saved only into a folder given with --snapshots.
   std::string tour_keys;
 };
 

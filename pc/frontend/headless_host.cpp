@@ -13,13 +13,12 @@ std::optional<std::string> HeadlessSession::snapshot(const std::string& name) {
   // Decoded once, for the files and for the snapshot kept in memory.
   const IndexedImage picture = decode_screen(machine_);
   Snapshot shot{Image(), text_screen(machine_)};
-  if (!folder_.empty()) {
-    if (auto error = save_snapshot(picture, shot.text, folder_, name)) return error;
-  }
   if (keep_pictures) shot.image = picture.to_rgb();
   if (!snapshots_.count(name)) order_.push_back(name);
   const Snapshot& kept = snapshots_[name] = std::move(shot);
+  // Shown (the tour prints it) whether or not its files can be written.
   if (on_snapshot) on_snapshot(name, kept);
+  if (!folder_.empty()) return save_snapshot(picture, kept.text, folder_, name);
   return std::nullopt;
 }
 

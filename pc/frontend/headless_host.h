@@ -18,7 +18,8 @@ class HeadlessSession final : public Session {
   std::optional<std::string> snapshot(const std::string& name) override;
   bool headless() const override { return true; }
 
-  // Called with every snapshot taken (the tour prints their text).
+  // Called with every snapshot taken, before its files are written (the tour
+  // prints their text, whether or not they can be).
   std::function<void(const std::string& name, const Snapshot&)> on_snapshot;
   // Whether the snapshots kept in memory hold their pictures; without, only
   // their text (a run that saves its snapshots as files needs no more).

@@ -122,7 +122,8 @@ std::variant<Options, OptionsError> parse_options(const std::vector<std::string>
   return options;
 }
 
-std::string options_help(std::string_view program_name, std::string_view program_usage) {
+std::string options_help(std::string_view program_name, std::string_view program_usage,
+                         bool tours) {
   std::ostringstream out;
   out << "Usage: " << program_name << " [options]";
   if (!program_usage.empty()) out << " " << program_usage;
@@ -137,7 +138,8 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "                     screen as NAME.png (and NAME.txt in a text mode) when the\n"
       << "                     program next waits for a key; \\ takes the next character\n"
       << "                     literally; line breaks are ignored\n"
-      << "  --snapshots DIR    folder for snapshots (default ./snapshots)\n"
+      << "  --snapshots DIR    folder for snapshots; those asked for by name ({snap NAME},\n"
+      << "                     a script's snapshot(name)) go to ./snapshots without it\n"
       << "  --scale N          window scale factor (default: the largest that fits)\n"
       << "  --mute             no sound\n"
       << "  -h, --help         this text\n"
@@ -146,6 +148,11 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "ends with exit code 3; a malformed key script, or a key file that cannot be\n"
       << "read, is refused with exit code 2; a run that could not save a {snap} of its\n"
       << "key script ends with exit code 5.\n";
+  if (tours) {
+    out << "\nHeadless without --keys, " << program_name << " tours its screens and prints\n"
+        << "their text on standard output; it saves their pictures only into the folder\n"
+        << "that --snapshots names.\n";
+  }
   return out.str();
 }
 

@@ -33,7 +33,7 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   }
   Options options = std::get<Options>(std::move(parsed));
   if (options.help) {
-    std::cout << options_help(info.name, info.usage);
+    std::cout << options_help(info.name, info.usage, !info.tour_keys.empty());
     return 0;
   }
   if (options.version) {
@@ -63,7 +63,9 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   if (no_window) std::cerr << *no_window << "; running headless.\n";
 
   Machine machine(options.machine);
-  HeadlessSession session(machine, options.program_args, options.snapshots);
+  // The tour's pictures are files only where --snapshots asks; else only its text shows.
+  HeadlessSession session(machine, options.program_args,
+                          tour ? options.snapshots.value_or("") : options.named_snapshot_folder());
   if (tour) session.on_snapshot = print_tour_snapshot;
   session.keep_pictures = tour;
   auto messages = [](std::string_view text) { std::cerr << text << std::flush; };

@@ -3,21 +3,18 @@
 #include <fstream>
 
 #include "pc/pc.h"
+#include "tests/test_folder.h"
 
 namespace {
 
 class DosFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dos_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_ / "SUB");
     std::ofstream(folder_ / "DATA.BIN", std::ios::binary) << "0123456789";
     std::ofstream(folder_ / "SUB" / "X.TXT", std::ios::binary) << "xyz";
-    machine_ = std::make_unique<pc::Machine>(pc::MachineConfig{.dos_directory = folder_});
+    machine_ = std::make_unique<pc::Machine>(pc::MachineConfig{.dos_directory = folder_.path()});
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // Opens `name`, placed in the caller's own block.
   pc::Regs open(std::string name, std::uint8_t mode = 0) {
@@ -30,7 +27,7 @@ class DosFiles : public ::testing::Test {
     return regs;
   }
 
-  std::filesystem::path folder_;
+  const labtest::TestFolder folder_;
   std::unique_ptr<pc::Machine> machine_;
   std::vector<std::uint8_t> name_;
 };

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_folder.h"
+
 namespace {
 
 struct FontTable {
@@ -118,13 +120,6 @@ TEST(RomFonts, DerivedCornerUsesTheDoubleLineRowsOfItsOwnSize) {
 // names the file, a non-zero exit, and no output.
 class RomFontGenInput : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("rom_font_gen_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const auto path = dir_ / name;
     std::ofstream(path, std::ios::binary)
@@ -148,7 +143,7 @@ class RomFontGenInput : public ::testing::Test {
 
   std::filesystem::path output() const { return dir_ / "tables.cpp"; }
 
-  std::filesystem::path dir_;
+  const labtest::TestFolder dir_;
 };
 
 const std::string kFontDir = "/usr/share/consolefonts/";

@@ -79,15 +79,22 @@ TEST(VideoPorts, VgaRegistersReadBackAndEgaRegistersAreWriteOnly) {
   }
 }
 
+// The CRT controller answers at 3D4h/3D5h or 3B4h/3B5h as the mode addresses
+// it; at the other pair nothing answers and the bus floats high.
 TEST(VideoPorts, EgaAndVgaAnswerAtTheMonochromeOrColourAddresses) {
+  const auto cursor_low_at = [](pc::Machine& machine, std::uint16_t index_port) {
+    machine.out8(index_port, 0x0F);
+    machine.out8(static_cast<std::uint16_t>(index_port + 1), 0x34);
+    return machine.in8(static_cast<std::uint16_t>(index_port + 1));
+  };
   pc::Machine colour;
-  EXPECT_TRUE(colour.video().claims_port(0x3DA));
-  EXPECT_FALSE(colour.video().claims_port(0x3BA));
+  EXPECT_EQ(cursor_low_at(colour, 0x3D4), 0x34);
+  EXPECT_EQ(cursor_low_at(colour, 0x3B4), 0xFF);
   pc::Machine mono({.adapter = pc::Adapter::vga_mono});
-  EXPECT_TRUE(mono.video().claims_port(0x3BA));
-  EXPECT_FALSE(mono.video().claims_port(0x3DA));
+  EXPECT_EQ(cursor_low_at(mono, 0x3B4), 0x34);
+  EXPECT_EQ(cursor_low_at(mono, 0x3D4), 0xFF);
   set_mode(mono, 0x11);  // a colour-addressed mode
-  EXPECT_TRUE(mono.video().claims_port(0x3DA));
+  EXPECT_EQ(cursor_low_at(mono, 0x3D4), 0x34);
 }
 
 TEST(VideoPorts, StatusRegistersFollowTheVirtualClock) {

@@ -1,6 +1,7 @@
 // The chartrun program itself: exit codes and what it writes to standard error.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,11 +30,9 @@ std::string read_file(const std::filesystem::path& path) {
 ProcessRun chartrun(const std::string& arguments, const std::string& env = "",
                     const std::filesystem::path& program = std::string(LABSUITE_BINARY_DIR) +
                                                            "/apps/chartrun") {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto base =
-      std::filesystem::temp_directory_path() / ("chartrun-binary-" + std::string(info->name()));
-  const auto out = base.string() + ".out";
-  const auto err = base.string() + ".err";
+  const labtest::TestFolder folder;
+  const auto out = (folder / "out").string();
+  const auto err = (folder / "err").string();
   const std::string command = env + "'" + program.string() + "' " + arguments + " >'" + out +
                               "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
@@ -41,8 +40,6 @@ ProcessRun chartrun(const std::string& arguments, const std::string& env = "",
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = read_file(out);
   run.err = read_file(err);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
   return run;
 }
 
@@ -94,17 +91,12 @@ TEST(ChartrunProgram, AMissingScriptAndHelp) {
 class FullSnapshotFolder {
  public:
   explicit FullSnapshotFolder(const std::string& name) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() / ("chartrun-full-" + std::string(info->name()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    std::filesystem::create_symlink("/dev/full", path_ / (name + ".png"));
+    std::filesystem::create_symlink("/dev/full", folder_ / (name + ".png"));
   }
-  ~FullSnapshotFolder() { std::filesystem::remove_all(path_); }
-  std::string path() const { return path_.string(); }
+  std::string path() const { return folder_.path().string(); }
 
  private:
-  std::filesystem::path path_;
+  const labtest::TestFolder folder_;
 };
 
 TEST(ChartrunProgram, ASnapshotThatCannotBeWrittenIsAScriptErrorNamingTheFile) {
@@ -170,14 +162,30 @@ TEST_F(ChartrunWindow, AWindowRunLoadsTheSdlModuleFromBesideTheProgram) {
   EXPECT_EQ(run.out, "SDL loaded\n") << run.err;
 }
 
+// Without a sound device (ALSA is asked for a card no machine has) only the
+// program's own notice shows, none of the sound library's diagnostics; muted,
+// nothing shows.
+TEST_F(ChartrunWindow, WithoutASoundDeviceOnlyTheProgramsOwnNoticeShows) {
+  const ScriptFile script("quiet", "print('done')\n");
+  const std::string no_card = on_display() + "SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 ";
+  const ProcessRun silent = chartrun("'" + script.path() + "'", no_card);
+  EXPECT_EQ(silent.exit_code, 0) << silent.err;
+  EXPECT_EQ(silent.out, "done\n");
+  EXPECT_TRUE(silent.err.starts_with("No sound (") &&
+              silent.err.ends_with("; the program runs silent.\n") &&
+              std::count(silent.err.begin(), silent.err.end(), '\n') == 1)
+      << silent.err;
+  const ProcessRun muted = chartrun("--mute '" + script.path() + "'", no_card);
+  EXPECT_EQ(muted.exit_code, 0) << muted.err;
+  EXPECT_EQ(muted.err, "");
+}
+
 TEST_F(ChartrunWindow, WithoutItsSdlModuleTheProgramRunsHeadlessAndSaysWhy) {
   const ScriptFile script("maps", kReportsSdl);
-  const auto alone = std::filesystem::temp_directory_path() / "chartrun-without-sdl-module";
-  std::filesystem::create_directories(alone);
-  std::filesystem::copy_file(std::string(LABSUITE_BINARY_DIR) + "/apps/chartrun", alone / "chartrun",
-                             std::filesystem::copy_options::overwrite_existing);
+  const labtest::TestFolder alone;
+  std::filesystem::copy_file(std::string(LABSUITE_BINARY_DIR) + "/apps/chartrun",
+                             alone / "chartrun");
   const ProcessRun run = chartrun("'" + script.path() + "'", on_display(), alone / "chartrun");
-  std::filesystem::remove_all(alone);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "no SDL\n");
   EXPECT_NE(run.err.find("No window can be opened (cannot load the window frontend: "),

@@ -10,6 +10,7 @@
 
 #include "script/script.h"
 #include "tests/script/probe_functions.h"
+#include "tests/test_folder.h"
 
 namespace script::testing {
 
@@ -44,23 +45,18 @@ inline ScriptResult run_chartrun(std::vector<std::string> args, std::string keys
   return result;
 }
 
-// A script of the test's own, written to a temporary file named NAME.lua.
+// A script of the test's own, written to NAME.lua in a folder of its own.
 class ScriptFile {
  public:
-  ScriptFile(const std::string& name, const std::string& source) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("chartrun-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::create_directories(dir_);
-    path_ = dir_ / (name + ".lua");
+  ScriptFile(const std::string& name, const std::string& source)
+      : path_(folder_ / (name + ".lua")) {
     std::ofstream(path_) << source;
   }
-  ~ScriptFile() { std::filesystem::remove_all(dir_); }
   std::string path() const { return path_.string(); }
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path path_;
+  const labtest::TestFolder folder_;
+  const std::filesystem::path path_;
 };
 
 inline ScriptResult run_source(const std::string& name, const std::string& source,

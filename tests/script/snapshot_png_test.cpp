@@ -7,18 +7,17 @@ namespace script::testing {
 namespace {
 
 TEST(SnapshotPng, TheExampleChartsFileShowsTheScreenPixelForPixelOnEveryAdapter) {
-  const auto folder = std::filesystem::temp_directory_path() / "snapshot-png-example-chart";
   for (const pc::Adapter adapter :
        {pc::Adapter::vga, pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::hercules}) {
     SCOPED_TRACE(std::string(pc::adapter_name(adapter)));
-    std::filesystem::remove_all(folder);
+    const labtest::TestFolder folder;
     std::ostringstream errors;
     pc::frontend::HeadlessRun run;
     run.machine.adapter = adapter;
     run.machine.dos_directory = lua_dir();
     run.keys = "<Enter>";
     run.args = {(source_dir() / "examples/chart_plot.lua").string()};
-    run.snapshot_folder = folder;
+    run.snapshot_folder = folder.path();
     const auto result = pc::frontend::run_headless(run, chartrun_program(errors));
     ASSERT_EQ(result.exit_code, 0) << errors.str() << result.messages;
     const pc::Image& screen = result.snapshots.at("chart_plot").image;
@@ -30,7 +29,6 @@ TEST(SnapshotPng, TheExampleChartsFileShowsTheScreenPixelForPixelOnEveryAdapter)
     EXPECT_LE(png_check::colour_count(screen), 16u);
     EXPECT_EQ(header->bit_depth, 4);
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

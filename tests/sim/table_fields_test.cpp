@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "pc/cp866.h"
@@ -42,8 +41,8 @@ bool is_fixed_number(std::string_view text) {
 std::string row_fault(const std::string& utf8, int sample) {
   const std::string line = pc::utf8_to_cp866(utf8);
   if (line.size() != 80) return "not 80 columns wide";
-  char number[4];
-  std::snprintf(number, sizeof number, "%3d", sample);
+  std::string number = std::to_string(sample);
+  if (number.size() < 3) number.insert(0, 3 - number.size(), ' ');
   if (line.substr(0, 3) != number) return "sample number";
   const std::string overflow = "   " + pc::utf8_to_cp866(sim::kOverflowText);
   for (int field = 0; field < 5; ++field) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "pc/frontend/sdl/audio_stream.h"
+#include "pc/frontend/sdl/quiet_alsa.h"
 #include "pc/frontend/sdl/sdl_window.h"
 #include "pc/frontend/window/window_system.h"
 
@@ -39,7 +40,9 @@ class SdlSystem final : public WindowSystem {
     return std::nullopt;
   }
 
+  // Without a sound device, the caller's notice is all that shows.
   std::unique_ptr<SoundOutput> open_sound(std::string& error) override {
+    quiet_alsa_diagnostics();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
       return nullptr;

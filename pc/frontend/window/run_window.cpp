@@ -73,7 +73,7 @@ int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
     return kInternalErrorExit;
   }
   Machine machine(options.machine);
-  WindowSession session(machine, options.program_args, options.snapshots);
+  WindowSession session(machine, options.program_args, options.named_snapshot_folder());
   WindowLink link;
   const std::unique_ptr<SoundOutput> audio = options.mute ? nullptr : open_sound(*system);
   WindowHost host(link, std::move(keys), session, audio.get());

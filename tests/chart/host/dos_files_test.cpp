@@ -2,25 +2,21 @@
 #include <fstream>
 
 #include "tests/chart/engine_fixture.h"
+#include "tests/test_folder.h"
 
 namespace chart {
 namespace {
 
-// A DOS current directory of the test's own, holding one file.
-std::filesystem::path make_dos_directory() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto dir = std::filesystem::temp_directory_path() /
-             ("chart-dos-files-" + std::string(info->name()) + "-" +
-              std::to_string(std::hash<std::string>{}(info->test_suite_name())));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "FONT.CHR", std::ios::binary) << "0123456789ABCDEF";
-  return dir;
-}
+// A DOS current directory of the test's own, holding one file; a base, so
+// that it stands before the machine is built.
+struct DosDirectory {
+  DosDirectory() { std::ofstream(folder / "FONT.CHR", std::ios::binary) << "0123456789ABCDEF"; }
+  const labtest::TestFolder folder;
+};
 
-class DosFiles : public testing::EngineTest {
+class DosFiles : private DosDirectory, public testing::EngineTest {
  protected:
-  DosFiles() : EngineTest(pc::MachineConfig{.dos_directory = make_dos_directory()}) {}
-  ~DosFiles() override { std::filesystem::remove_all(machine.config().dos_directory); }
+  DosFiles() : EngineTest(pc::MachineConfig{.dos_directory = folder.path()}) {}
 
   std::string block_text(FarPtr block, std::uint32_t count) {
     const auto bytes = runtime.memory().bytes(block, count);

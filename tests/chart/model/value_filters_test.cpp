@@ -3,11 +3,17 @@
 namespace chart {
 namespace {
 
+// Whether a cell is plotted and where it lies against the axis ranges, as a
+// pass over the chart taken now answers.
 class ValueFilters : public testing::ModelTest {
  protected:
   void SetUp() override {
     open_buffers(8000);
     call("INITDATA", {num(2)});
+  }
+  int skip_cell(int row, int column) { return ChartPass(engine).skips(row, column) ? 1 : 0; }
+  int clip_value(int row, int column, double addend) {
+    return ChartPass(engine).clip(row, column, addend);
   }
 };
 
@@ -28,20 +34,20 @@ TEST_F(ValueFilters, SkipCellByMissingModeLogScaleAndXRange) {
     call("SET_MISS", {num(c.mode)});
     call("SET_MISVAL", {num(c.marker)});
     call("STORE_DATA", {num(c.x), num(c.y)});
-    EXPECT_EQ(skip_cell(engine, 0, 1), c.skip_y) << "mode " << c.mode << " y " << c.y;
-    EXPECT_EQ(skip_cell(engine, 0, 0), c.skip_x) << "mode " << c.mode << " x " << c.x;
+    EXPECT_EQ(skip_cell(0, 1), c.skip_y) << "mode " << c.mode << " y " << c.y;
+    EXPECT_EQ(skip_cell(0, 0), c.skip_x) << "mode " << c.mode << " x " << c.x;
   }
 }
 
 TEST_F(ValueFilters, OnlyZeroIsSkippedOnALogAxisWithLogScaleOne) {
   call("STORE_DATA", {num(1), num(0)});
   call("STORE_DATA", {num(2), num(-3)});
-  EXPECT_EQ(skip_cell(engine, 0, 1), 0);
+  EXPECT_EQ(skip_cell(0, 1), 0);
   call("SET_YLOG", {num(1)});
-  EXPECT_EQ(skip_cell(engine, 0, 1), 1);
-  EXPECT_EQ(skip_cell(engine, 1, 1), 0) << "negative values pass";
+  EXPECT_EQ(skip_cell(0, 1), 1);
+  EXPECT_EQ(skip_cell(1, 1), 0) << "negative values pass";
   call("SET_YLOG", {num(2)});
-  EXPECT_EQ(skip_cell(engine, 0, 1), 0) << "only a log_scale of exactly 1";
+  EXPECT_EQ(skip_cell(0, 1), 0) << "only a log_scale of exactly 1";
 }
 
 TEST_F(ValueFilters, XRangeSkipsRowsOutside) {
@@ -50,8 +56,8 @@ TEST_F(ValueFilters, XRangeSkipsRowsOutside) {
   chart().x_range_on = 1;
   chart().x_range_low = 2;
   chart().x_range_high = 6;
-  EXPECT_EQ(skip_cell(engine, 0, 1), 1);
-  EXPECT_EQ(skip_cell(engine, 1, 1), 0);
+  EXPECT_EQ(skip_cell(0, 1), 1);
+  EXPECT_EQ(skip_cell(1, 1), 0);
 }
 
 TEST_F(ValueFilters, ClipValueAgainstTheAxisRanges) {
@@ -61,11 +67,11 @@ TEST_F(ValueFilters, ClipValueAgainstTheAxisRanges) {
   axis(kXAxis).max = 10;
   axis(kLeftYAxis).min = 0;
   axis(kLeftYAxis).max = 20;
-  EXPECT_EQ(clip_value(engine, 0, 1, 0.0), 0);
-  EXPECT_EQ(clip_value(engine, 0, 1, 11.0), 1);
-  EXPECT_EQ(clip_value(engine, 0, 1, -11.0), 2);
-  EXPECT_EQ(clip_value(engine, 1, 1, 0.0), 3);
-  EXPECT_EQ(clip_value(engine, 1, 1, 20.5), 1) << "the value tests come first";
+  EXPECT_EQ(clip_value(0, 1, 0.0), 0);
+  EXPECT_EQ(clip_value(0, 1, 11.0), 1);
+  EXPECT_EQ(clip_value(0, 1, -11.0), 2);
+  EXPECT_EQ(clip_value(1, 1, 0.0), 3);
+  EXPECT_EQ(clip_value(1, 1, 20.5), 1) << "the value tests come first";
 }
 
 TEST(ClipSegment, CutsToThePlotRectangle) {
@@ -112,7 +118,7 @@ TEST_F(ValueFilters, ClipSegmentUsesTheAxesPixelExtents) {
   axis(kLeftYAxis).pixel_start = 300;
   axis(kLeftYAxis).pixel_end = 50;
   Segment s{50, 200, 150, 100};
-  EXPECT_EQ(clip_segment(engine, s), 1);
+  EXPECT_EQ(clip_segment(s, ChartPass(engine).plot_rect()), 1);
   EXPECT_EQ(s, (Segment{100, 150, 150, 100}));
 }
 

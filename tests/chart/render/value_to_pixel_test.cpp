@@ -67,7 +67,7 @@ TEST(ValueToPixel, LinearLogarithmicReversedAndInset) {
       {"far below saturates", x, false, false, -1e12, -32768},
   };
   for (const MapCase& c : cases) {
-    EXPECT_EQ(map_axis_value(c.axis, c.value, c.y_axis, c.logarithmic), c.pixel) << c.what;
+    EXPECT_EQ(AxisMapping(c.axis, c.y_axis, c.logarithmic).pixel(c.value), c.pixel) << c.what;
   }
 }
 

@@ -27,17 +27,6 @@ FontFile bitmap_font(std::uint16_t first, const std::vector<std::vector<std::str
   return font;
 }
 
-std::filesystem::path test_dos_directory() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const auto dir = std::filesystem::temp_directory_path() / ("chart-text-" + name);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 std::vector<std::string> picture(const pc::Image& image, int x, int y, int width, int height) {
   std::vector<std::string> rows;
   for (int r = 0; r < height; ++r) {

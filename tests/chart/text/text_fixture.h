@@ -13,6 +13,7 @@
 
 #include "chart/chart.h"
 #include "pc/display_colours.h"
+#include "tests/test_folder.h"
 
 namespace chart::testing {
 
@@ -87,14 +88,10 @@ inline std::filesystem::path font_fixture_dir() {
   return std::filesystem::path(LABSUITE_SOURCE_DIR) / "tests/fixtures/fonts";
 }
 
-// A DOS current directory of the test's own.
-std::filesystem::path test_dos_directory();
-
 struct TextRig {
   explicit TextRig(pc::Adapter adapter = pc::Adapter::vga)
-      : machine(pc::MachineConfig{.adapter = adapter, .dos_directory = test_dos_directory()}),
+      : machine(pc::MachineConfig{.adapter = adapter, .dos_directory = dos_directory.path()}),
         engine(machine, runtime) {}
-  ~TextRig() { std::filesystem::remove_all(machine.config().dos_directory); }
 
   host::Frame call(std::string_view name, std::vector<host::Argument> args = {}) {
     return engine.call(name, std::move(args));
@@ -141,6 +138,7 @@ struct TextRig {
     machine.write16(0, 0x1F * 4 + 2, 0);
   }
 
+  const labtest::TestFolder dos_directory;  // first: the machine is built on it
   pc::Machine machine;
   host::Runtime runtime;
   Engine engine;

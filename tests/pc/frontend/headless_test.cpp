@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/frontend/frontend.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -65,9 +66,8 @@ TEST(Headless, ProgramExitCodeAndConsoleOutput) {
 }
 
 TEST(Headless, SnapshotFilesAreWrittenToTheFolder) {
-  const auto folder = std::filesystem::temp_directory_path() / "headless_test_snapshots";
-  std::filesystem::remove_all(folder);
-  const auto result = run_headless({.keys = "{snap one}", .snapshot_folder = folder},
+  const labtest::TestFolder folder;
+  const auto result = run_headless({.keys = "{snap one}", .snapshot_folder = folder.path()},
                                    [](pc::Machine&, auto& session) {
                                      EXPECT_FALSE(session.snapshot("two").has_value());
                                      EXPECT_TRUE(session.snapshot("../three").has_value());
@@ -78,7 +78,6 @@ TEST(Headless, SnapshotFilesAreWrittenToTheFolder) {
   const auto png = pc::read_png(folder / "two.png");
   ASSERT_TRUE(png.image) << png.error;
   EXPECT_EQ(png.image->width, result.snapshots.at("two").image.width);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "pc/frontend/frontend.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ TEST(Options, VirtualPcOptionsComeBeforeTheProgramsOwn) {
 }
 
 TEST(Options, KeyScriptFromAFile) {
-  const auto path = std::filesystem::temp_directory_path() / "options_test_keys.txt";
+  const labtest::TestFolder folder;
+  const auto path = folder / "keys.txt";
   std::ofstream(path) << "<Enter>{snap a}";
   auto result = pc::frontend::parse_options({"--keys", "@" + path.native()});
-  std::filesystem::remove(path);
   ASSERT_TRUE(std::holds_alternative<Options>(result));
   EXPECT_EQ(std::get<Options>(result).keys, "<Enter>{snap a}");
 }
@@ -36,10 +37,9 @@ TEST(Options, KeyScriptFromAFile) {
 // A key file that cannot be read is refused, naming the file and the reason;
 // a folder is no empty key script.
 TEST(Options, AKeyFileThatCannotBeReadIsRefusedWithTheReason) {
-  const auto folder = std::filesystem::temp_directory_path() / "options_test_key_folder";
-  std::filesystem::create_directories(folder);
+  const labtest::TestFolder folder;
   const std::pair<std::string, std::string> cases[] = {
-      {folder.string(), "Is a directory"},
+      {folder.path().string(), "Is a directory"},
       {"/nonexistent/keys", "No such file or directory"},
   };
   for (const auto& [path, reason] : cases) {
@@ -48,7 +48,6 @@ TEST(Options, AKeyFileThatCannotBeReadIsRefusedWithTheReason) {
     EXPECT_EQ(std::get<OptionsError>(result).message,
               "cannot read the key script file '" + path + "': " + reason);
   }
-  std::filesystem::remove(folder);
 }
 
 TEST(Options, BadOptionsAreRefusedWithAMessage) {

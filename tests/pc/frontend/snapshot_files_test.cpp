@@ -10,6 +10,7 @@
 
 #include "pc/frontend/frontend.h"
 #include "tests/pc/video_test_support.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -17,27 +18,16 @@ namespace fs = std::filesystem;
 using pc::frontend::run_headless;
 
 // A snapshot folder of the test's own, removed afterwards.
-class SnapshotFolder {
+class SnapshotFolder : public labtest::TestFolder {
  public:
-  SnapshotFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("snapshot-files-" + std::string(info->test_suite_name()) + "-" + info->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~SnapshotFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
   // The file names in the folder, sorted.
   std::vector<std::string> names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(path()))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
-
- private:
-  fs::path path_;
 };
 
 bool contains(const std::string& text, const std::string& part) {

@@ -1,10 +1,10 @@
-// Snapshot PNGs decode to the very pixels of the screen: 4 bits a pixel for a
-// screen of up to 16 colours, 8 for more.
+// Snapshot PNGs decode to the very pixels of the screen, 4 bits a pixel.
 #include <gtest/gtest.h>
 
 #include "pc/frontend/frontend.h"
 #include "tests/pc/png_check.h"
 #include "tests/pc/video_test_support.h"
+#include "tests/test_folder.h"
 
 namespace {
 
@@ -44,16 +44,17 @@ TEST(SnapshotPng, TheFileShowsTheScreenPixelForPixel) {
     pc::Adapter adapter;
     void (*screen)(pc::Machine&);
   };
-  const fs::path folder = fs::temp_directory_path() / "snapshot-png-screens";
+  const labtest::TestFolder folder;
   for (const Case& c : {Case{"text screen", pc::Adapter::vga, colour_text},
                         Case{"monochrome text screen", pc::Adapter::mda, mono_text},
                         Case{"CGA 320x200", pc::Adapter::cga, cga_four_colours},
                         Case{"VGA 640x480", pc::Adapter::vga, sixteen_colours}}) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(folder);
-    const auto result = pc::frontend::run_headless(
-        {.machine = {.adapter = c.adapter}, .keys = "{snap shot}", .snapshot_folder = folder},
-        [&](pc::Machine& machine, auto&) { c.screen(machine); });
+    const auto result =
+        pc::frontend::run_headless({.machine = {.adapter = c.adapter},
+                                    .keys = "{snap shot}",
+                                    .snapshot_folder = folder.path()},
+                                   [&](pc::Machine& machine, auto&) { c.screen(machine); });
     ASSERT_EQ(result.exit_code, 0) << result.messages;
     const pc::Image& screen = result.snapshots.at("shot").image;
     EXPECT_EQ(png_check::compare_with(folder / "shot.png", screen), "");
@@ -63,33 +64,48 @@ TEST(SnapshotPng, TheFileShowsTheScreenPixelForPixel) {
     EXPECT_EQ(header->bit_depth, 4);
     EXPECT_GT(png_check::colour_count(screen), 1u);
   }
-  fs::remove_all(folder);
 }
 
-// Pictures no screen mode makes: an odd width keeps its last column, more
-// than 16 colours take 8 bits a pixel, more than 256 are stored as RGB.
-TEST(SnapshotPng, PicturesOfAnySizeAndColourCount) {
+// Pictures no screen mode makes: an odd width keeps its last column; a
+// palette of more than 16 colours, or a pixel numbered beyond the palette,
+// makes no file; a picture with such a pixel has no RGB form either.
+TEST(SnapshotPng, PicturesOfAnySizeAndPaletteNumber) {
   struct Case {
-    int width, height, colours, bit_depth, colour_type;
+    int width, height, colours, highest_number;
+    bool written;
   };
-  const fs::path file = fs::temp_directory_path() / "snapshot-png-pictures.png";
-  for (const Case& c : {Case{3, 2, 3, 4, 3}, Case{1, 1, 1, 4, 3}, Case{17, 3, 17, 8, 3},
-                        Case{40, 10, 256, 8, 3}, Case{40, 10, 257, 8, 2}}) {
+  const labtest::TestFolder folder;
+  const fs::path file = folder / "pictures.png";
+  for (const Case& c : {Case{3, 2, 3, 2, true}, Case{1, 1, 1, 0, true}, Case{17, 3, 16, 15, true},
+                        Case{40, 10, 17, 16, false}, Case{5, 5, 3, 3, false}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
-                 std::to_string(c.colours) + " colours");
-    pc::Image image(c.width, c.height);
+                 std::to_string(c.colours) + " colours, numbers to " +
+                 std::to_string(c.highest_number));
+    std::vector<pc::Rgb> palette;
+    for (int k = 0; k < c.colours; ++k)
+      palette.push_back({static_cast<std::uint8_t>(k * 15), 7, 99});
+    pc::IndexedImage image(c.width, c.height, palette);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-      const auto colour = static_cast<int>(i % static_cast<std::size_t>(c.colours));
-      image.pixels[i] = {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8), 7};
+      image.pixels[i] =
+          static_cast<std::uint8_t>(i % static_cast<std::size_t>(c.highest_number + 1));
     }
-    ASSERT_EQ(pc::write_png(image, file), std::nullopt);
-    EXPECT_EQ(png_check::compare_with(file, image), "");
+    fs::remove(file);
+    const auto failure = pc::write_png(image, file);
+    if (!c.written) {
+      EXPECT_NE(failure, std::nullopt);
+      EXPECT_FALSE(fs::exists(file));
+      if (c.highest_number >= c.colours) {
+        EXPECT_EQ(image.to_rgb().pixels.size(), 0u);
+      }
+      continue;
+    }
+    ASSERT_EQ(failure, std::nullopt);
+    EXPECT_EQ(png_check::compare_with(file, image.to_rgb()), "");
     const auto header = png_check::read_header(file);
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->bit_depth, c.bit_depth);
-    EXPECT_EQ(header->colour_type, c.colour_type);
+    EXPECT_EQ(header->bit_depth, 4);
+    EXPECT_EQ(header->colour_type, 3);
   }
-  fs::remove(file);
 }
 
 }  // namespace
