@@ -13,6 +13,7 @@
 #include "tests/script/reference_pages.h"
 #include "tests/script/reference_runs.h"
 #include "tests/script/script_fixture.h"
+#include "tests/test_folder.h"
 
 namespace script::testing {
 namespace {
@@ -69,7 +70,7 @@ TEST(DocsPictures, AreWhatTheBlocksTheyFollowDraw) {
   const std::vector<ReferencePage> pages = read_reference_pages(source_dir() / "docs");
   const std::vector<PictureBlock> blocks = picture_blocks(pages);
   ASSERT_FALSE(blocks.empty());
-  const ScratchFolder folder("docs-pictures");
+  const labtest::TestFolder folder;
   int run_number = 0;
   for (const auto& [page, index] : blocks) {
     const ReferenceBlock& block = page->blocks[index];

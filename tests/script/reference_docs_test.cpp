@@ -15,6 +15,7 @@
 #include "tests/script/reference_pages.h"
 #include "tests/script/reference_runs.h"
 #include "tests/script/script_fixture.h"
+#include "tests/test_folder.h"
 
 namespace script::testing {
 namespace {
@@ -258,13 +259,13 @@ std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 TEST_P(PageExamples, RunWholeFromAFolderOutsideTheCheckout) {
-  const ScratchFolder folder("reference-page");
+  const labtest::TestFolder folder;
   const ReferenceRun run = run_reference_code(page().examples, "page", "vga", folder.path());
   EXPECT_EQ(run.exit_code, 0) << "the examples of docs/" << page().name << ":\n" << run.report;
 }
 
 TEST_P(PageExamples, RunBlockByBlock) {
-  const ScratchFolder folder("reference-blocks");
+  const labtest::TestFolder folder;
   for (std::size_t i = 0; i < page().blocks.size(); ++i) {
     const BlockScript script = block_script(page(), i);
     const std::string where = "docs/" + page().name + ":" + std::to_string(page().blocks[i].line);

@@ -1,6 +1,5 @@
 #include "tests/script/reference_runs.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -38,18 +37,6 @@ class CurrentFolder {
 };
 
 }  // namespace
-
-ScratchFolder::ScratchFolder(std::string_view stem) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 ReferenceRun run_reference_code(const std::string& code, const std::string& name,
                                 const std::string& adapter, const std::filesystem::path& folder) {

@@ -6,23 +6,8 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace script::testing {
-
-// A folder under the temporary folder whose name no other run shares, removed
-// with everything in it.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(std::string_view stem);
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct ReferenceRun {
   int exit_code = 0;
