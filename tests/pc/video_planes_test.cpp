@@ -2,6 +2,8 @@
 // sequencer's map mask and the graphics controller, latches loaded by reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pc/pc.h"
 #include "video_test_support.h"
 
@@ -119,10 +121,27 @@ TEST(TextPlanes, CharactersAndAttributesGoToPlanesZeroAndOne) {
   EXPECT_EQ(machine.read8(0xB800, 2), 'B');
 }
 
+// Every byte of the four planes, plane after plane, read through a graphics
+// mode that keeps the memory.
+std::vector<std::uint8_t> all_plane_bytes(pc::Machine& machine) {
+  set_mode(machine, 0x80 | 0x10);
+  std::vector<std::uint8_t> bytes;
+  for (int plane = 0; plane < 4; ++plane) {
+    graphics_register(machine, 4, static_cast<std::uint8_t>(plane));
+    for (std::uint32_t offset = 0; offset < 0x10000; ++offset) {
+      bytes.push_back(machine.read8(0xA000, static_cast<std::uint16_t>(offset)));
+    }
+  }
+  return bytes;
+}
+
 // A fill (the BIOS's screen clear) stores what writing each byte in turn
 // would, whatever the registers say: odd/even text planes, the map mask,
 // set/reset, a function with the latches of the last read, the bit mask, the
-// edges of the memory window, and a card beside.
+// edges of the memory window, and a card beside. Each of the fill's ways
+// (odd/even cells, two bytes by turns, one byte into some planes, one byte
+// into all four) has rows that start and end at odd places and at the
+// window's edges.
 TEST(PlaneFill, StoresWhatEachByteWriteWould) {
   struct Case {
     const char* what;
@@ -137,6 +156,13 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
   const auto whole_window = [](pc::Machine& m) {
     map_mask(m, 0x0D);
     graphics_register(m, 6, 0x01);  // A0000h..BFFFFh: 128 KB over the 64 KB planes
+  };
+  const auto whole_window_all_planes = [](pc::Machine& m) { graphics_register(m, 6, 0x01); };
+  const auto set_reset_all_planes = [](pc::Machine& m) {
+    graphics_register(m, 0, 0x06);
+    graphics_register(m, 1, 0x05);
+    graphics_register(m, 8, 0x3C);
+    m.read8(0xA000, 0x1234);
   };
   const auto planar = [](pc::Machine& m) {
     map_mask(m, 0x0B);
@@ -160,7 +186,24 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
         Case{"one byte, planar", pc::Adapter::vga, 0x12, planar, 0xA0003, 0x9001, 0x2D, 0x2D},
         Case{"one byte, text", pc::Adapter::vga, 0x03, none, 0xB8001, 0x2002, 0x41, 0x41},
         Case{"one byte, wrapping planes", pc::Adapter::vga, 0x12, whole_window, 0xA8000, 0x18000,
-             0x5A, 0x5A}}) {
+             0x5A, 0x5A},
+        Case{"text, odd start to the window's edge", pc::Adapter::vga, 0x03, none, 0xB8001, 0x7FFF},
+        Case{"text, odd end", pc::Adapter::ega, 0x03, none, 0xB8000, 0x1235},
+        Case{"two bytes, planar, odd end", pc::Adapter::vga, 0x12, planar, 0xA0001, 0x5432},
+        // The map mask is 0Fh after the mode set: one byte into every plane.
+        Case{"one byte, all planes", pc::Adapter::vga, 0x12, none, 0xA1233, 0x777, 0x5A, 0x5A},
+        Case{"one byte, all planes, to the window's edge", pc::Adapter::ega, 0x10, none, 0xA0003,
+             0xFFFD, 0xC3, 0xC3},
+        Case{"one byte, all planes, beyond the window", pc::Adapter::vga, 0x12, none, 0xAFF00,
+             0x200, 0x5A, 0x5A},
+        Case{"one byte, wrapping planes part way", pc::Adapter::vga, 0x12, whole_window, 0xA8001,
+             0xC000, 0x5A, 0x5A},
+        Case{"one byte, all planes, wrapping planes", pc::Adapter::vga, 0x12,
+             whole_window_all_planes, 0xA8001, 0x17FFF, 0x5A, 0x5A},
+        Case{"one byte, all planes, wrapping planes part way", pc::Adapter::vga, 0x12,
+             whole_window_all_planes, 0xA9000, 0xB001, 0x5A, 0x5A},
+        Case{"one byte, all planes, set/reset", pc::Adapter::vga, 0x12, set_reset_all_planes,
+             0xA0005, 0xFFFB, 0x81, 0x81}}) {
     SCOPED_TRACE(c.what);
     pc::Machine written({.adapter = c.adapter, .mono_beside = true});
     pc::Machine filled({.adapter = c.adapter, .mono_beside = true});
@@ -175,15 +218,12 @@ TEST(PlaneFill, StoresWhatEachByteWriteWould) {
     EXPECT_EQ(pc::render_screen(filled).pixels, pc::render_screen(written).pixels);
     EXPECT_EQ(pc::render_screen(filled, pc::Screen::secondary).pixels,
               pc::render_screen(written, pc::Screen::secondary).pixels);
-    for (pc::Machine* m : {&written, &filled}) {
-      set_mode(*m, 0x80 | 0x10);  // keeps the memory, to read it plane by plane
-    }
-    for (int plane = 0; plane < 4; ++plane) {
-      for (std::uint32_t offset = 0; offset < 0x10000; offset += 7) {
-        const auto at = static_cast<std::uint16_t>(offset);
-        ASSERT_EQ(plane_byte(filled, plane, at), plane_byte(written, plane, at))
-            << "plane " << plane << " offset " << offset;
-      }
+    const std::vector<std::uint8_t> want = all_plane_bytes(written);
+    const std::vector<std::uint8_t> got = all_plane_bytes(filled);
+    const auto [differs, _] = std::mismatch(got.begin(), got.end(), want.begin());
+    if (differs != got.end()) {
+      const auto at = static_cast<std::size_t>(differs - got.begin());
+      ADD_FAILURE() << "plane " << at / 0x10000 << " offset " << std::hex << at % 0x10000;
     }
   }
 }
