@@ -25,11 +25,10 @@ const fs::path kChartrun = fs::path(LABSUITE_BINARY_DIR) / "apps/chartrun";
 fs::path snapshot_folder() { return fs::temp_directory_path() / "chart_bench_snapshots"; }
 
 // The chart drawn on a machine as `chartrun --headless` draws it: snapshots
-// written as files, no copy of the picture kept. False (the reason in
-// `errors`) when the script fails.
+// written as files, nothing of them kept. False (the reason in `errors`) when
+// the script fails.
 bool draw_chart(pc::Machine& machine, pc::frontend::HeadlessSession& session,
                 std::ostringstream& errors) {
-  session.keep_pictures = false;
   try {
     script::chartrun_program(errors)(machine, session);
   } catch (const pc::ProgramExit&) {

@@ -1,5 +1,6 @@
 #include "chart/engine.h"
 
+#include <cassert>
 #include <stdexcept>
 #include <string>
 
@@ -11,14 +12,15 @@ Engine::Engine(pc::Machine& machine, host::Runtime& runtime)
 }
 
 host::Frame Engine::call(const HostFunctionEntry& function, std::vector<host::Argument> args) {
-  runtime_.push_frame(std::move(args));
-  try {
-    function.function(*this);
-  } catch (...) {
-    runtime_.pop_frame();
-    throw;
-  }
-  return runtime_.pop_frame();
+  host::FrameScope scope(runtime_);
+  scope.frame().args = std::move(args);
+  call(function, scope);
+  return std::move(scope.frame());
+}
+
+void Engine::call(const HostFunctionEntry& function, [[maybe_unused]] host::FrameScope& scope) {
+  assert(runtime_.current_frame() == &scope.frame());
+  function.function(*this);
 }
 
 host::Frame Engine::call(std::string_view name, std::vector<host::Argument> args) {

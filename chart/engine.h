@@ -40,6 +40,10 @@ class Engine {
   // The same by name (the first 10 characters count); an unknown name is a
   // bug of the caller and throws std::out_of_range.
   host::Frame call(std::string_view name, std::vector<host::Argument> args = {});
+  // The same in the frame that `scope` holds, which the caller filled and
+  // reads after the call; it must be the innermost. The steady-state path: the
+  // frame's vectors are the runtime's, kept from call to call.
+  void call(const HostFunctionEntry& function, host::FrameScope& scope);
 
   // --- Engine-wide state, one member per family.
   ErrorState errors;                  // chart/host: the error callback and the last error

@@ -1,25 +1,12 @@
 #pragma once
 // The PC speaker, driven directly through port 61h and timed on the virtual clock.
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "pc/speaker_tones.h"
+
 namespace pc {
-
-// The speaker cone moved to `high` at `time_ns` (virtual time).
-struct SpeakerEdge {
-  std::uint64_t time_ns = 0;
-  bool high = false;
-};
-
-// A run of equal square-wave cycles.
-struct Tone {
-  double frequency_hz = 0;
-  double duration_ms = 0;
-  double duty = 0;  // share of each period the cone is high
-  std::uint64_t start_ns = 0;
-};
 
 class Speaker {
  public:
@@ -28,15 +15,22 @@ class Speaker {
   void write_port61(std::uint8_t value, std::uint64_t now_ns);
   std::uint8_t port61() const { return port61_; }
 
-  const std::vector<SpeakerEdge>& edges() const { return edges_; }
-  // The tones the edges form: consecutive cycles of one period (within 2%)
-  // make one tone.
-  std::vector<Tone> tones() const;
+  // The edges are kept for a listener (the window's sound) once it asks for
+  // them, and only until it takes them: nobody else needs them.
+  void keep_edges() { keep_edges_ = true; }
+  // Moves the edges since the last call to the end of `into`.
+  void take_edges(std::vector<SpeakerEdge>& into);
+
+  // Every tone since the start, and the last few (oldest first).
+  std::uint64_t tone_count() const { return tones_.count(); }
+  std::vector<Tone> recent_tones() const { return tones_.recent(); }
 
  private:
   std::uint8_t port61_ = 0;
   bool level_ = false;
+  bool keep_edges_ = false;
   std::vector<SpeakerEdge> edges_;
+  ToneTracker tones_;
 };
 
 }  // namespace pc

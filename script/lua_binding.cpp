@@ -72,6 +72,12 @@ int LuaBinding::setup_state(lua_State* L) {
   luaL_getmetatable(L, kRefType);
   binding.ref_metatable_ = lua_topointer(L, -1);
   lua_pop(L, 2);
+  lua_createtable(L, 0, 0);
+  lua_createtable(L, 0, 1);
+  lua_pushliteral(L, "k");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+  binding.coroutines_ = luaL_ref(L, LUA_REGISTRYINDEX);
   open_engine_functions(L, binding.engine_.functions());
   open_runtime_helpers(L);
 
@@ -91,7 +97,7 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
                          std::ostream& errors) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    errors << "cannot open the script '" << path.string()
+    errors << "chartrun: cannot open the script '" << path.string()
            << "': " << (std::filesystem::exists(path, error) ? "not a file" : "no such file")
            << "\n";
     return kScriptErrorExit;
@@ -101,7 +107,7 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
   lua_State* L = lua_;
   lua_pushcfunction(L, setup_state);
   if (lua_pcall(L, 0, 0, 0) != LUA_OK) {
-    errors << "cannot set up Lua: " << error_text(L, -1) << "\n";
+    errors << "chartrun: cannot set up Lua: " << error_text(L, -1) << "\n";
     lua_settop(L, 0);
     return kScriptErrorExit;
   }
@@ -109,7 +115,6 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
   const int handler = lua_gettop(L);
   int status = luaL_loadfile(L, script_path_.c_str());
   if (status == LUA_OK) status = lua_pcall(L, 0, 0, handler);
-  lua_sethook(L, nullptr, 0, 0);
   const std::string message = status == LUA_OK ? "" : error_text(L, -1);
   lua_settop(L, 0);
   if (exit_code_) return *exit_code_;
@@ -120,90 +125,114 @@ int LuaBinding::run_file(const std::filesystem::path& path, const std::vector<st
   return 0;
 }
 
-void LuaBinding::serve_engine_call(lua_State* L,
-                                   const chart::HostFunctionEntry& function) noexcept {
-  serve(L, [&] {
+CallOutcome& LuaBinding::serve_engine_call(lua_State* L,
+                                           const chart::HostFunctionEntry& function) noexcept {
+  return serve([&](CallOutcome& outcome) {
+    // The arguments go straight into the runtime's kept frame, so that a
+    // script calling the engine again and again allocates none.
+    chart::host::FrameScope scope(engine_.runtime());
+    chart::host::Frame& frame = scope.frame();
     const int count = lua_gettop(L);
-    // The arguments go into the vector the last call handed back (see below),
-    // so that a script calling the engine again and again allocates none.
-    std::vector<chart::host::Argument> args = std::move(spare_arguments_);
-    args.clear();
-    args.resize(static_cast<std::size_t>(count));
+    frame.args.resize(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-      chart::host::Argument& arg = args[static_cast<std::size_t>(i - 1)];
+      chart::host::Argument& arg = frame.args[static_cast<std::size_t>(i - 1)];
       if (lua_type(L, i) == LUA_TNUMBER) {  // the most common argument, straight in
         arg.value.set_numeric(static_cast<double>(lua_tonumber(L, i)));
         continue;
       }
       if (auto error = to_argument(L, i, *this, arg)) {
-        fail("bad argument #" + std::to_string(i) + " to '" + function.name + "' (" + *error + ")");
+        outcome.fail("bad argument #" + std::to_string(i) + " to '" + function.name + "' (" +
+                     *error + ")");
         return;
       }
     }
     // Procedures that this call runs use its thread; their first error is
-    // this call's. The engine calls they make are served and handed back in
-    // between, through outcome_; this call's own outcome, empty until now,
-    // starts again once they are done, so that it hands back exactly its own
-    // stores.
+    // this call's. The engine calls they make have outcomes of their own.
     lua_State* const outer_thread = std::exchange(current_, L);
     std::optional<std::string> outer_error = std::exchange(procedure_error_, std::nullopt);
-    chart::host::Frame frame;
     try {
-      frame = engine_.call(function, std::move(args));
+      engine_.call(function, scope);
     } catch (...) {
       current_ = outer_thread;
       procedure_error_ = std::move(outer_error);
-      start_outcome();
       throw;
     }
     current_ = outer_thread;
-    start_outcome();
     std::optional<std::string> failed = std::exchange(procedure_error_, std::move(outer_error));
     if (failed) {
-      fail(std::move(*failed));
-      outcome_.add_location = false;  // the procedure's own file and line
+      outcome.fail(std::move(*failed));
+      outcome.add_location = false;  // the procedure's own file and line
       return;
     }
     for (std::size_t i = 0; i < frame.args.size(); ++i) {
       if (frame.args[i].stored) {
-        outcome_.ref_stores.emplace_back(static_cast<int>(i + 1), *frame.args[i].stored);
+        outcome.ref_stores.emplace_back(static_cast<int>(i + 1), *frame.args[i].stored);
       }
     }
-    outcome_.results.push_back(to_lua_result(frame.result));
-    spare_arguments_ = std::move(frame.args);
+    outcome.results.push_back(to_lua_result(frame.result));
   });
 }
 
-int LuaBinding::hand_back(lua_State* L) {
-  switch (outcome_.status) {
-    case Status::ok:
-      for (const auto& store : outcome_.ref_stores) {
+// Lua code may run inside the pushes below (a finalizer that calls the
+// binding again): it is served in an outcome above this one, which stays as
+// it is until it is closed here, after its last push.
+int LuaBinding::hand_back(lua_State* L, CallOutcome& outcome) {
+  switch (outcome.status) {
+    case CallOutcome::Status::ok: {
+      for (const auto& store : outcome.ref_stores) {
         lua_pushinteger(L, store.second);
         lua_setiuservalue(L, store.first, 1);
       }
-      if (!lua_checkstack(L, static_cast<int>(outcome_.results.size()))) {
+      const int count = static_cast<int>(outcome.results.size());
+      if (!lua_checkstack(L, count)) {
+        outcomes_.close(outcome);
         return luaL_error(L, "stack overflow");
       }
-      for (const LuaResult& result : outcome_.results) push_result(L, result);
-      return static_cast<int>(outcome_.results.size());
-    case Status::error:
-      if (outcome_.add_location) {
+      for (const LuaResult& result : outcome.results) push_result(L, result);
+      outcomes_.close(outcome);
+      return count;
+    }
+    case CallOutcome::Status::error:
+      if (outcome.add_location) {
         luaL_where(L, 1);
-        lua_pushlstring(L, outcome_.message.data(), outcome_.message.size());
+        lua_pushlstring(L, outcome.message.data(), outcome.message.size());
         lua_concat(L, 2);
       } else {
-        lua_pushlstring(L, outcome_.message.data(), outcome_.message.size());
+        lua_pushlstring(L, outcome.message.data(), outcome.message.size());
       }
+      outcomes_.close(outcome);
       return lua_error(L);
-    case Status::exit:
+    case CallOutcome::Status::exit:
       break;
   }
+  outcomes_.close(outcome);
   return raise_exit(L, exit_code_.value_or(0));
 }
 
+void LuaBinding::track_coroutine(lua_State* L, int index) {
+  index = lua_absindex(L, index);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, coroutines_);
+  lua_pushvalue(L, index);
+  lua_pushboolean(L, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+// Every thread of the script raises the exit at its next instruction: this
+// one, the main one, and every coroutine, so that one that gets the exit back
+// from a coroutine it resumed (as a result, or as an error a pcall catches)
+// stops too.
 void LuaBinding::arm_exit_hook(lua_State* L) {
   lua_sethook(L, exit_hook, LUA_MASKCOUNT, 1);
-  if (lua_ != L) lua_sethook(lua_, exit_hook, LUA_MASKCOUNT, 1);
+  lua_sethook(lua_, exit_hook, LUA_MASKCOUNT, 1);
+  if (coroutines_ == LUA_NOREF || !lua_checkstack(L, 3)) return;
+  lua_rawgeti(L, LUA_REGISTRYINDEX, coroutines_);
+  lua_pushnil(L);
+  while (lua_next(L, -2) != 0) {
+    lua_pop(L, 1);
+    lua_sethook(lua_tothread(L, -1), exit_hook, LUA_MASKCOUNT, 1);
+  }
+  lua_pop(L, 1);
 }
 
 int LuaBinding::raise_exit(lua_State* L, int code) {
@@ -217,12 +246,17 @@ bool LuaBinding::is_exit_error(lua_State* L, int index) const {
   return lua_type(L, index) == LUA_TLIGHTUSERDATA && lua_touserdata(L, index) == this;
 }
 
+// Runs the procedure whose name its one argument points to, when the script
+// defines it.
 int LuaBinding::call_procedure(lua_State* L) {
-  LuaBinding& binding = of(L);
-  const char* name = binding.procedure_name_.c_str();
-  if (lua_getglobal(L, name) == LUA_TNIL) return 0;  // the script defines none
+  const auto* name = static_cast<const std::string_view*>(lua_touserdata(L, 1));
+  lua_pushglobaltable(L);
+  lua_pushlstring(L, name->data(), name->size());
+  lua_pushvalue(L, -1);
+  if (lua_gettable(L, -3) == LUA_TNIL) return 0;  // the script defines none
   if (lua_type(L, -1) != LUA_TFUNCTION) {
-    return luaL_error(L, "the procedure %s is a %s, not a function", name, luaL_typename(L, -1));
+    return luaL_error(L, "the procedure %s is a %s, not a function", lua_tostring(L, -2),
+                      luaL_typename(L, -1));
   }
   lua_call(L, 0, 0);
   return 0;
@@ -232,17 +266,22 @@ void LuaBinding::run_procedure(std::string_view name) {
   if (exit_code_) throw pc::ProgramExit{*exit_code_};
   if (procedure_error_ || !current_) return;
   lua_State* L = current_;
-  procedure_name_.assign(name);
   if (!lua_checkstack(L, 2)) {
-    procedure_error_ = "stack overflow running the procedure " + procedure_name_;
+    procedure_error_ = "stack overflow running the procedure " + std::string(name);
     return;
   }
+  // Nothing allocates in Lua outside the protected call (a memory error would
+  // cross the engine's frames). The name goes to it as a pointer to this
+  // frame's own, which Lua code that runs first (a finalizer running another
+  // call's procedures) cannot change.
   lua_pushcfunction(L, call_procedure);
-  if (lua_pcall(L, 0, 0, 0) == LUA_OK) return;
-  if (is_exit_error(L, -1)) {
-    lua_pop(L, 1);
-    throw pc::ProgramExit{exit_code_.value_or(0)};
+  lua_pushlightuserdata(L, &name);
+  const int status = lua_pcall(L, 1, 0, 0);
+  if (exit_code_) {
+    if (status != LUA_OK) lua_pop(L, 1);
+    throw pc::ProgramExit{*exit_code_};
   }
+  if (status == LUA_OK) return;
   procedure_error_ = error_text(L, -1);
   lua_pop(L, 1);
 }

@@ -13,8 +13,7 @@ int call_engine_function(lua_State* L) {
   LuaBinding& binding = LuaBinding::of(L);
   const auto* function =
       static_cast<const chart::HostFunctionEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
-  binding.serve_engine_call(L, *function);
-  return binding.hand_back(L);
+  return binding.hand_back(L, binding.serve_engine_call(L, *function));
 }
 
 // __index of the global table: the runtime keeps 10 characters of a name.
@@ -31,25 +30,26 @@ int long_name_index(lua_State* L) {
 
 int wait_key(lua_State* L) {
   LuaBinding& binding = LuaBinding::of(L);
-  binding.serve(L, [&binding] {
+  CallOutcome& outcome = binding.serve([&binding](CallOutcome& own) {
     const pc::KeyPress key = binding.engine().machine().read_key();
     std::string text = key.ascii == 0
                            ? std::string()
                            : to_script_text(std::string(1, static_cast<char>(key.ascii)));
-    binding.set_results({LuaResult(std::move(text)), LuaResult(lua_Integer{key.scan})});
+    own.results.emplace_back(std::move(text));
+    own.results.emplace_back(lua_Integer{key.scan});
   });
-  return binding.hand_back(L);
+  return binding.hand_back(L, outcome);
 }
 
 int snapshot(lua_State* L) {
   std::size_t length = 0;
   const char* name = luaL_checklstring(L, 1, &length);
   LuaBinding& binding = LuaBinding::of(L);
-  binding.serve(L, [&] {
+  CallOutcome& outcome = binding.serve([&](CallOutcome& own) {
     const std::string text(name, length);
-    if (auto error = binding.session().snapshot(text)) binding.fail("snapshot: " + *error);
+    if (auto error = binding.session().snapshot(text)) own.fail("snapshot: " + *error);
   });
-  return binding.hand_back(L);
+  return binding.hand_back(L, outcome);
 }
 
 int os_exit(lua_State* L) {
@@ -60,6 +60,37 @@ int os_exit(lua_State* L) {
     code = luaL_optinteger(L, 1, 0);
   }
   return LuaBinding::of(L).raise_exit(L, static_cast<int>(code));
+}
+
+// coroutine.create and coroutine.wrap as Lua's own (their upvalue), each
+// remembering the coroutine it makes: a program exit must reach it.
+void call_lua_original(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TFUNCTION);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+}
+
+int coroutine_create(lua_State* L) {
+  call_lua_original(L);
+  LuaBinding::of(L).track_coroutine(L, -1);
+  return 1;
+}
+
+int coroutine_wrap(lua_State* L) {
+  call_lua_original(L);
+  // Lua's wrapped function keeps its coroutine as its one upvalue.
+  if (lua_getupvalue(L, -1, 1)) {
+    if (lua_type(L, -1) == LUA_TTHREAD) LuaBinding::of(L).track_coroutine(L, -1);
+    lua_pop(L, 1);
+  }
+  return 1;
+}
+
+void replace_with_closure(lua_State* L, const char* name, lua_CFunction function) {
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, function, 1);
+  lua_setfield(L, -2, name);
 }
 
 }  // namespace
@@ -89,6 +120,10 @@ void open_runtime_helpers(lua_State* L) {
   lua_getglobal(L, "os");
   lua_pushcfunction(L, os_exit);
   lua_setfield(L, -2, "exit");
+  lua_pop(L, 1);
+  lua_getglobal(L, "coroutine");
+  replace_with_closure(L, "create", coroutine_create);
+  replace_with_closure(L, "wrap", coroutine_wrap);
   lua_pop(L, 1);
 }
 

@@ -15,7 +15,9 @@ void open_engine_functions(lua_State* L, const chart::FunctionTable& table);
 // wait_key() returns the next key: its character (UTF-8; "" for an extended
 // key) and its scan code. snapshot(name) saves the screen as NAME.png (and
 // NAME.txt in a text mode) in the snapshot folder. os.exit([code]) ends the
-// program with that code. Runs inside a protected call.
+// program with that code, at once from any depth: coroutine.create and
+// coroutine.wrap remember each coroutine, so that the exit stops them all.
+// Runs inside a protected call.
 void open_runtime_helpers(lua_State* L);
 
 }  // namespace script

@@ -4,17 +4,17 @@
 
 namespace chart::host {
 
-void Runtime::push_frame(std::vector<Argument> args) {
+Frame& Runtime::push_frame() {
   if (depth_ == frames_.size()) frames_.push_back(std::make_unique<Frame>());
-  Frame& frame = *frames_[depth_++];
-  frame.args = std::move(args);
-  frame.result = {};
+  return *frames_[depth_++];
 }
 
-Frame Runtime::pop_frame() {
+void Runtime::pop_frame() {
   assert(depth_ > 0);
-  if (depth_ == 0) return {};
-  return std::move(*frames_[--depth_]);
+  if (depth_ == 0) return;
+  Frame& frame = *frames_[--depth_];
+  frame.args.clear();
+  frame.result = {};
 }
 
 void Runtime::run_procedure(std::string_view name) {

@@ -35,11 +35,15 @@ class Runtime {
 
   // --- Call frames: one per call, the innermost on top. A frame stays at its
   // address while calls nest above it, so pointers into its values (strings
-  // handed out by host_param_str) stay valid for the whole call. Frames are
-  // kept for the next call at their depth: a script calling the engine again
-  // and again takes no allocation for them.
-  void push_frame(std::vector<Argument> args);
-  Frame pop_frame();
+  // handed out by host_param_str) stay valid for the whole call. The runtime
+  // keeps each frame for the next call at its depth, with the capacity of its
+  // argument vector: a caller that fills the frame in place (FrameScope)
+  // takes no allocation for a call in the steady state.
+  //
+  // Pushes the kept frame of the next depth, emptied, for the call's arguments.
+  Frame& push_frame();
+  // Pops the innermost frame and empties it (its capacity stays).
+  void pop_frame();
   // The frame of the innermost call, or null outside every call.
   Frame* current_frame() { return depth_ == 0 ? nullptr : frames_[depth_ - 1].get(); }
   std::size_t depth() const { return depth_; }
@@ -53,6 +57,23 @@ class Runtime {
   std::vector<std::unique_ptr<Frame>> frames_;  // the first depth_ are in use
   std::size_t depth_ = 0;
   ProcedureRunner* procedures_ = nullptr;
+};
+
+// A call frame for as long as the scope lasts: pushed when it starts, for the
+// caller to fill with the call's arguments and to read after the call, and
+// popped when it ends, by an exception too.
+class FrameScope {
+ public:
+  explicit FrameScope(Runtime& runtime) : runtime_(runtime), frame_(runtime.push_frame()) {}
+  ~FrameScope() { runtime_.pop_frame(); }
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+  Frame& frame() { return frame_; }
+
+ private:
+  Runtime& runtime_;
+  Frame& frame_;
 };
 
 }  // namespace chart::host

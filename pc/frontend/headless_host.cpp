@@ -12,13 +12,14 @@ std::optional<std::string> HeadlessSession::snapshot(const std::string& name) {
   if (!valid_snapshot_name(name)) return "bad snapshot name '" + name + "'";
   // Decoded once, for the files and for the snapshot kept in memory.
   const IndexedImage picture = decode_screen(machine_);
-  Snapshot shot{Image(), text_screen(machine_)};
-  if (keep_pictures) shot.image = picture.to_rgb();
-  if (!snapshots_.count(name)) order_.push_back(name);
-  const Snapshot& kept = snapshots_[name] = std::move(shot);
+  const std::vector<std::string> text = text_screen(machine_);
   // Shown (the tour prints it) whether or not its files can be written.
-  if (on_snapshot) on_snapshot(name, kept);
-  if (!folder_.empty()) return save_snapshot(picture, kept.text, folder_, name);
+  if (on_snapshot) on_snapshot(name, picture, text);
+  if (keep_in_memory) {
+    if (!snapshots_.count(name)) order_.push_back(name);
+    snapshots_[name] = {picture.to_rgb(), text};
+  }
+  if (!folder_.empty()) return save_snapshot(picture, text, folder_, name);
   return std::nullopt;
 }
 
@@ -87,6 +88,7 @@ HeadlessResult run_headless(const HeadlessRun& run, const Program& program) {
   }
   Machine machine(run.machine);
   HeadlessSession session(machine, run.args, run.snapshot_folder);
+  session.keep_in_memory = true;
   auto messages = [&](std::string_view text) { result.messages += text; };
   HeadlessHost host(
       std::get<KeyScript>(std::move(parsed)), session,

@@ -20,10 +20,13 @@ class HeadlessSession final : public Session {
 
   // Called with every snapshot taken, before its files are written (the tour
   // prints their text, whether or not they can be).
-  std::function<void(const std::string& name, const Snapshot&)> on_snapshot;
-  // Whether the snapshots kept in memory hold their pictures; without, only
-  // their text (a run that saves its snapshots as files needs no more).
-  bool keep_pictures = true;
+  std::function<void(const std::string& name, const IndexedImage& picture,
+                     const std::vector<std::string>& text)>
+      on_snapshot;
+  // Whether snapshots are kept in memory, picture and text, for a test to
+  // read back. A program's own run keeps nothing of a snapshot once it is
+  // written, however many it takes.
+  bool keep_in_memory = false;
 
   std::map<std::string, Snapshot>& snapshots() { return snapshots_; }
   std::vector<std::string>& order() { return order_; }

@@ -10,12 +10,13 @@ namespace {
 
 constexpr int kUsageExit = 2;
 
-void print_tour_snapshot(const std::string& name, const Snapshot& shot) {
+void print_tour_snapshot(const std::string& name, const IndexedImage& picture,
+                         const std::vector<std::string>& text) {
   std::cout << "=== " << name << " ===\n";
-  if (shot.text.empty()) {
-    std::cout << "(graphics screen " << shot.image.width << "x" << shot.image.height << ")\n";
+  if (text.empty()) {
+    std::cout << "(graphics screen " << picture.width << "x" << picture.height << ")\n";
   }
-  for (const auto& line : shot.text) {
+  for (const auto& line : text) {
     const auto end = line.find_last_not_of(' ');
     std::cout << (end == std::string::npos ? std::string() : line.substr(0, end + 1)) << '\n';
   }
@@ -67,7 +68,6 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   HeadlessSession session(machine, options.program_args,
                           tour ? options.snapshots.value_or("") : options.named_snapshot_folder());
   if (tour) session.on_snapshot = print_tour_snapshot;
-  session.keep_pictures = tour;
   auto messages = [](std::string_view text) { std::cerr << text << std::flush; };
   HeadlessHost host(
       std::get<KeyScript>(std::move(keys)), session,

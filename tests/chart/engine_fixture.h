@@ -28,7 +28,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // Complete beeps the speaker has sounded: each is two tones.
-  std::size_t beeps() const { return machine.speaker().tones().size() / 2; }
+  std::size_t beeps() const { return machine.speaker().tone_count() / 2; }
 
   static host::Value num(double v) { return host::Value::numeric(v); }
   static host::Value str(std::string s) { return host::Value::character(std::move(s)); }

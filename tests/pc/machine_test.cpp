@@ -130,7 +130,7 @@ TEST(Speaker, DirectlyDrivenTogglesFormTones) {
   };
   toggle(30, 900, 900);
   toggle(30, 1100, 600);
-  const auto tones = machine.speaker().tones();
+  const auto tones = machine.speaker().recent_tones();
   ASSERT_EQ(tones.size(), 2u);
   EXPECT_NEAR(tones[0].frequency_hz, 1e9 / (1800.0 * pc::kBusyLoopIterationNs), 1.0);
   EXPECT_NEAR(tones[0].duty, 0.5, 0.01);
@@ -138,11 +138,39 @@ TEST(Speaker, DirectlyDrivenTogglesFormTones) {
   EXPECT_NEAR(tones[1].duty, 11.0 / 17.0, 0.01);
 }
 
+// However long a program beeps, every tone is counted and the last ones are
+// kept, oldest first.
+TEST(Speaker, CountsEveryToneAndKeepsTheLast) {
+  pc::Machine machine;
+  constexpr int kTones = 20;
+  auto half_period = [](int tone) { return static_cast<std::uint32_t>(500 + 100 * tone); };
+  for (int tone = 0; tone < kTones; ++tone) {
+    for (int i = 0; i < 10; ++i) {
+      machine.out8(0x61, 0x02);
+      machine.busy_wait(half_period(tone));
+      machine.out8(0x61, 0x00);
+      machine.busy_wait(half_period(tone));
+    }
+  }
+  EXPECT_EQ(machine.speaker().tone_count(), static_cast<std::uint64_t>(kTones));
+  const auto tones = machine.speaker().recent_tones();
+  ASSERT_EQ(tones.size(), pc::ToneTracker::kKeptTones);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    const int tone = kTones - static_cast<int>(tones.size()) + static_cast<int>(i);
+    EXPECT_NEAR(tones[i].frequency_hz, 1e9 / (2.0 * half_period(tone) * pc::kBusyLoopIterationNs),
+                1.0)
+        << i;
+  }
+}
+
 TEST(Speaker, TimerGateSilencesTheDataBit) {
   pc::Machine machine;
+  machine.speaker().keep_edges();
   machine.out8(0x61, 0x03);  // driven by timer 2, which is not modelled: no edges
   machine.out8(0x61, 0x01);
-  EXPECT_TRUE(machine.speaker().edges().empty());
+  std::vector<pc::SpeakerEdge> edges;
+  machine.speaker().take_edges(edges);
+  EXPECT_TRUE(edges.empty());
   EXPECT_EQ(machine.in8(0x61), 0x01);
 }
 

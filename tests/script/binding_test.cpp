@@ -1,6 +1,9 @@
 // How the Lua binding stops, exits and reports: Lua errors, program exits from
 // inside engine calls and procedures, keys and snapshots.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/script/script_fixture.h"
 
@@ -88,6 +91,99 @@ TEST(ProgramExit, APcallInTheScriptCannotKeepTheProgramRunning) {
   EXPECT_EQ(result.errors, "");
 }
 
+// Each script calls ran_on(where) wherever it would go on after os.exit; what
+// it names lands in a file beside the script.
+TEST(ProgramExit, OsExitEndsTheProgramAtOnceFromAnyDepth) {
+  struct Case {
+    const char* depth;
+    int code;
+    const char* source;
+  };
+  const Case cases[] = {
+      {"a coroutine that another coroutine resumed", 7, R"lua(
+local inner = coroutine.create(function() os.exit(7) end)
+local outer = coroutine.create(function()
+  coroutine.resume(inner)
+  ran_on("the outer coroutine")
+end)
+coroutine.resume(outer)
+ran_on("the main chunk"))lua"},
+      {"wrapped coroutines, each called in a pcall", 3, R"lua(
+local outer = coroutine.wrap(function()
+  pcall(coroutine.wrap(function() os.exit(3) end))
+  ran_on("the outer coroutine")
+end)
+pcall(outer)
+ran_on("the main chunk"))lua"},
+      {"thirty coroutines, each resumed inside a pcall", 4, R"lua(
+local function level(n)
+  if n == 0 then os.exit(4) end
+  coroutine.resume(coroutine.create(function() pcall(level, n - 1) end))
+  ran_on("level " .. n)
+end
+level(30)
+ran_on("the main chunk"))lua"},
+      {"a label procedure of a call made in a coroutine", 5, R"lua(
+function DRAWXSCALE()
+  coroutine.resume(coroutine.create(function() os.exit(5) end))
+  ran_on("the procedure")
+end
+coroutine.wrap(function()
+  pcall(T_PROC, "x")
+  ran_on("the coroutine")
+end)()
+ran_on("the main chunk"))lua"},
+      {"a __close handler of a coroutine that another coroutine closes", 6, R"lua(
+local co = coroutine.create(function()
+  local guard <close> = setmetatable({}, {__close = function() os.exit(6) end})
+  coroutine.yield()
+end)
+coroutine.resume(co)
+coroutine.wrap(function()
+  coroutine.close(co)
+  ran_on("the closing coroutine")
+end)()
+ran_on("the main chunk"))lua"},
+      {"a __close handler that an error runs, in a resumed coroutine", 8, R"lua(
+coroutine.wrap(function()
+  coroutine.resume(coroutine.create(function()
+    pcall(function()
+      local guard <close> = setmetatable({}, {__close = function() os.exit(8) end})
+      error("unwinding")
+    end)
+    ran_on("the coroutine of the handler")
+  end))
+  ran_on("the resuming coroutine")
+end)()
+ran_on("the main chunk"))lua"},
+      {"a finalizer in a wrapped coroutine", 9, R"lua(
+coroutine.wrap(function()
+  pcall(coroutine.wrap(function()
+    setmetatable({}, {__gc = function() os.exit(9) end})
+    collectgarbage()
+    ran_on("the collecting coroutine")
+  end))
+  ran_on("the outer coroutine")
+end)()
+ran_on("the main chunk"))lua"},
+  };
+  for (const Case& c : cases) {
+    const std::string prelude =
+        "local function ran_on(where)\n"
+        "  local f = assert(io.open(arg[0] .. '.ran-on', 'a'))\n"
+        "  f:write(where, '\\n')\n"
+        "  f:close()\n"
+        "end";
+    const ScriptFile file("exit", prelude + c.source);
+    const auto result = run_chartrun({file.path()});
+    EXPECT_EQ(result.exit_code, c.code) << c.depth << "\n" << result.errors;
+    EXPECT_EQ(result.errors, "") << c.depth;
+    std::ifstream ran_on(file.path() + ".ran-on");
+    const std::string where{std::istreambuf_iterator<char>(ran_on), {}};
+    EXPECT_EQ(where, "") << c.depth << ": the script went on after os.exit";
+  }
+}
+
 TEST(ProgramExit, ASpentKeyScriptEndsWithCode3) {
   const auto result = run_source("keys", "wait_key()\nwait_key()\n", "x");
   EXPECT_EQ(result.exit_code, 3);
@@ -117,7 +213,8 @@ TEST(RuntimeHelpers, SnapshotSavesTheScreenThroughTheSession) {
 TEST(Runner, AMissingScriptOrNoneIsRefusedWithCode2) {
   const auto missing = run_chartrun({"/nonexistent/script.lua"});
   EXPECT_EQ(missing.exit_code, 2);
-  EXPECT_TRUE(contains(missing.errors, "cannot open the script '/nonexistent/script.lua'"))
+  EXPECT_TRUE(
+      contains(missing.errors, "chartrun: cannot open the script '/nonexistent/script.lua'"))
       << missing.errors;
   const auto none = run_chartrun({});
   EXPECT_EQ(none.exit_code, 2);

@@ -75,7 +75,7 @@ void t_alloc(Engine& e) {
 }
 
 void t_beeps(Engine& e) {
-  chart::host_return_int(e, static_cast<std::int32_t>(e.machine().speaker().tones().size() / 2));
+  chart::host_return_int(e, static_cast<std::int32_t>(e.machine().speaker().tone_count() / 2));
 }
 
 void t_err(Engine& e) {

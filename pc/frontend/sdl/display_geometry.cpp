@@ -36,4 +36,16 @@ Rect picture_area(Size display, Size output) {
   return {(output.width - width) / 2, (output.height - height) / 2, width, height};
 }
 
+Rect area_of_part(Rect part, Size image, Rect area) {
+  if (image.width <= 0 || image.height <= 0) return {area.x, area.y, 0, 0};
+  const auto x = [&](int at) {
+    return area.x + static_cast<int>(static_cast<long long>(at) * area.width / image.width);
+  };
+  const auto y = [&](int at) {
+    return area.y + static_cast<int>(static_cast<long long>(at) * area.height / image.height);
+  };
+  return {x(part.x), y(part.y), x(part.x + part.width) - x(part.x),
+          y(part.y + part.height) - y(part.y)};
+}
+
 }  // namespace pc::frontend

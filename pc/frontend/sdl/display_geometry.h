@@ -30,4 +30,7 @@ int default_scale(Size display, Size usable);
 // rectangle of the display's aspect that fits, centred.
 Rect picture_area(Size display, Size output);
 
+// Where `part` of an image of `image` pixels shows when the image fills `area`.
+Rect area_of_part(Rect part, Size image, Rect area);
+
 }  // namespace pc::frontend

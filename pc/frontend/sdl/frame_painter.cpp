@@ -22,18 +22,14 @@ Size prescale_factors(Size image, Size area) {
           std::max(1, ceil_div(area.height, image.height))};
 }
 
-Prescaled prescale(const Image& image, Size factors, const std::optional<CursorBox>& cursor) {
+Prescaled prescale(const Image& image, Size factors) {
   Prescaled out;
   out.size = {image.width * factors.width, image.height * factors.height};
   out.pixels.resize(static_cast<std::size_t>(out.size.width) * out.size.height);
   std::vector<std::uint32_t> row(static_cast<std::size_t>(out.size.width));
   for (int y = 0; y < image.height; ++y) {
-    const bool cursor_row =
-        cursor && y >= cursor->area.y && y < cursor->area.y + cursor->area.height;
     for (int x = 0; x < image.width; ++x) {
-      const bool in_cursor =
-          cursor_row && x >= cursor->area.x && x < cursor->area.x + cursor->area.width;
-      const std::uint32_t pixel = argb(in_cursor ? cursor->colour : image.at(x, y));
+      const std::uint32_t pixel = argb(image.at(x, y));
       std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * factors.width, factors.width,
                   pixel);
     }

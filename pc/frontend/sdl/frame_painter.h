@@ -1,14 +1,12 @@
 #pragma once
 // Turns a rendered screen into the pixels of the window's texture: each pixel
-// repeated by whole factors (so the final, smooth scaling to the window only
-// blends at pixel borders) and the text cursor drawn while it blinks on.
+// repeated by whole factors, so the final, smooth scaling to the window only
+// blends at pixel borders. (The blinking text cursor is drawn over it.)
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "pc/frontend/sdl/display_geometry.h"
-#include "pc/frontend/window/cursor_box.h"
 #include "pc/image.h"
 
 namespace pc::frontend {
@@ -21,7 +19,7 @@ struct Prescaled {
 // The whole factors each pixel is repeated by so that the picture covers `area`.
 Size prescale_factors(Size image, Size area);
 
-// The picture with each pixel repeated by `factors`, the cursor drawn when given.
-Prescaled prescale(const Image& image, Size factors, const std::optional<CursorBox>& cursor);
+// The picture with each pixel repeated by `factors`.
+Prescaled prescale(const Image& image, Size factors);
 
 }  // namespace pc::frontend

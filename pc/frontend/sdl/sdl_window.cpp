@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "pc/frontend/sdl/frame_painter.h"
 #include "pc/frontend/sdl/key_mapping.h"
@@ -10,9 +12,13 @@
 namespace pc::frontend {
 namespace {
 
+// Frames show at most 60 times a second, however often the program publishes.
 constexpr auto kFramePeriod = std::chrono::microseconds(16'667);
 // The cursor blinks as on the hardware: 16 frames on, 16 off.
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(267);
+// The longest the window sleeps with nothing to do: a Ctrl+C that the system
+// hands to another thread is seen by then.
+constexpr auto kLongestSleep = std::chrono::milliseconds(500);
 // Room left on the desktop for the title bar and panels when choosing the scale.
 constexpr int kDesktopMargin = 64;
 
@@ -28,6 +34,12 @@ Size image_size(const Image& image) {
 
 SdlWindow::SdlWindow(const std::string& title, int scale, Frame first)
     : frame_(std::move(first)), display_(display_size(frame_.image.width, frame_.image.height)) {
+  // On X11 the window's surface is then the server's shared image, updated
+  // rectangle by rectangle: a blink sends the cursor's box, not the window.
+  // (Elsewhere, SDL's own choice.)
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   scale_ = scale;
   if (scale_ <= 0) {
     SDL_Rect usable{};
@@ -35,25 +47,21 @@ SdlWindow::SdlWindow(const std::string& title, int scale, Frame first)
                  ? default_scale(display_, {usable.w, usable.h - kDesktopMargin})
                  : 1;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             display_.width * scale_, display_.height * scale_,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       display_.width * scale_, display_.height * scale_, SDL_WINDOW_RESIZABLE);
   if (!window_) throw sdl_failure("cannot open a window");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!SDL_GetWindowSurface(window_)) {
+    const auto failure = sdl_failure("cannot draw into the window");
     SDL_DestroyWindow(window_);
-    throw sdl_failure("cannot draw into the window");
+    throw failure;
   }
-  // Shown only now: a renderer may have replaced the window with one of its own kind.
-  SDL_ShowWindow(window_);
   SDL_StartTextInput();
 }
 
 SdlWindow::~SdlWindow() {
   SDL_StopTextInput();
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (picture_) SDL_FreeSurface(picture_);
   SDL_DestroyWindow(window_);
 }
 
@@ -75,9 +83,10 @@ bool SdlWindow::handle(const SDL_Event& event, WindowSide& link) {
       return false;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         frame_changed_ = true;  // the picture area may have moved
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        needs_present_ = true;
       }
       break;
     case SDL_KEYDOWN: {
@@ -101,75 +110,132 @@ bool SdlWindow::handle(const SDL_Event& event, WindowSide& link) {
   return true;
 }
 
+bool SdlWindow::scale_picture(Rect area) {
+  const Size factors = prescale_factors(image_size(frame_.image), {area.width, area.height});
+  Prescaled pixels = prescale(frame_.image, factors);
+  SDL_Surface* prescaled = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.pixels.data(), pixels.size.width, pixels.size.height, 32,
+      pixels.size.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  if (!prescaled) return false;
+  if (!picture_ || picture_->w != area.width || picture_->h != area.height) {
+    if (picture_) SDL_FreeSurface(picture_);
+    picture_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(area.width, 1), std::max(area.height, 1),
+                                              32, SDL_PIXELFORMAT_ARGB8888);
+    if (picture_) SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);  // copied, not blended
+  }
+  const bool scaled = picture_ && SDL_SoftStretchLinear(prescaled, nullptr, picture_, nullptr) == 0;
+  SDL_FreeSurface(prescaled);
+  return scaled;
+}
+
+void SdlWindow::draw_cursor(SDL_Surface* screen, Rect area, SDL_Rect& box) {
+  const Rect cursor = area_of_part(frame_.cursor->area, image_size(frame_.image), area);
+  box = {cursor.x, cursor.y, cursor.width, cursor.height};
+  if (cursor_on_) {
+    const Rgb colour = frame_.cursor->colour;
+    SDL_FillRect(screen, &box, SDL_MapRGB(screen->format, colour.r, colour.g, colour.b));
+  } else {
+    SDL_Rect from{box.x - area.x, box.y - area.y, box.w, box.h};
+    SDL_Rect to = box;
+    SDL_BlitSurface(picture_, &from, screen, &to);
+  }
+}
+
 void SdlWindow::redraw() {
-  int output_width = 0;
-  int output_height = 0;
-  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-  const Rect area = picture_area(display_, {output_width, output_height});
-  if (frame_changed_) {
-    const Size factors = prescale_factors(image_size(frame_.image), {area.width, area.height});
-    const bool show_cursor = frame_.cursor && cursor_on_;
-    const Prescaled pixels =
-        prescale(frame_.image, factors, show_cursor ? frame_.cursor : std::nullopt);
-    if (!texture_ || texture_size_ != pixels.size) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   pixels.size.width, pixels.size.height);
-      texture_size_ = pixels.size;
-      if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    }
-    if (texture_) {
-      SDL_UpdateTexture(texture_, nullptr, pixels.pixels.data(),
-                        pixels.size.width * static_cast<int>(sizeof(std::uint32_t)));
-    }
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);  // anew after a resize
+  if (!screen) return;
+  const Rect area = picture_area(display_, {screen->w, screen->h});
+  if (frame_changed_ || !picture_ || picture_->w != area.width || picture_->h != area.height) {
+    if (!scale_picture(area)) return;
     frame_changed_ = false;
+    needs_present_ = true;
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) {
-    const SDL_Rect target{area.x, area.y, area.width, area.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_Rect box{};
+  if (!needs_present_) {  // only the cursor blinked
+    if (frame_.cursor) {
+      draw_cursor(screen, area, box);
+      SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+    }
+    cursor_blinked_ = false;
+    return;
   }
-  SDL_RenderPresent(renderer_);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+  SDL_Rect target{area.x, area.y, area.width, area.height};
+  SDL_BlitSurface(picture_, nullptr, screen, &target);
+  if (frame_.cursor && cursor_on_) draw_cursor(screen, area, box);
+  SDL_UpdateWindowSurface(window_);
   needs_present_ = false;
+  cursor_blinked_ = false;
+}
+
+void SdlWindow::take_frame(WindowSide& link) {
+  auto frame = link.take_frame();
+  if (!frame) return;
+  const Size display = display_size(frame->image.width, frame->image.height);
+  const bool same_picture =
+      frame->image.width == frame_.image.width && frame->image.pixels == frame_.image.pixels;
+  if (!same_picture) frame_changed_ = true;
+  if (frame->cursor != frame_.cursor) needs_present_ = true;
+  frame_ = std::move(*frame);
+  if (display != display_) {
+    display_ = display;
+    fit_window_to_frame();
+  }
 }
 
 bool SdlWindow::run(WindowSide& link) {
-  auto next_frame = Clock::now();
-  while (!link.program_done()) {
-    const auto wait =
-        std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - Clock::now());
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wait.count(), 0)))) {
-      bool open = handle(event, link);
-      while (open && SDL_PollEvent(&event)) open = handle(event, link);
-      if (!open) {
-        link.close();
-        return true;
-      }
-    }
-    const auto now = Clock::now();
-    if (now < next_frame) continue;
-    next_frame = now - next_frame > kFramePeriod ? now + kFramePeriod : next_frame + kFramePeriod;
+  // The program's thread wakes the window with an event of its own.
+  const Uint32 wake_event = SDL_RegisterEvents(1);
+  if (wake_event != static_cast<Uint32>(-1)) {
+    link.set_wake_window([wake_event] {
+      SDL_Event wake{};
+      wake.type = wake_event;
+      SDL_PushEvent(&wake);
+    });
+  }
+  struct StopWaking {
+    WindowSide& link;
+    ~StopWaking() { link.set_wake_window(nullptr); }
+  } stop_waking{link};
 
-    if (auto frame = link.take_frame()) {
-      const Size display = display_size(frame->image.width, frame->image.height);
-      const bool same = frame->image.width == frame_.image.width &&
-                        frame->image.pixels == frame_.image.pixels &&
-                        frame->cursor == frame_.cursor;
-      frame_ = std::move(*frame);
-      if (!same) frame_changed_ = true;
-      if (display != display_) {
-        display_ = display;
-        fit_window_to_frame();
-      }
+  bool frame_waiting = true;
+  auto next_redraw = Clock::now();  // the earliest, a frame period after the last
+  while (!link.program_done()) {
+    // Asleep until an event, or a frame's turn, or the cursor's next blink.
+    auto now = Clock::now();
+    const auto blinks = (now - blink_start_) / kBlinkHalfPeriod;
+    auto wake_at = now + kLongestSleep;
+    if (frame_waiting || frame_changed_ || needs_present_ || cursor_blinked_) {
+      wake_at = std::min(wake_at, next_redraw);
+    }
+    if (frame_.cursor) wake_at = std::min(wake_at, blink_start_ + (blinks + 1) * kBlinkHalfPeriod);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake_at - now).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wait, 0)))) {
+      do {
+        if (event.type == wake_event) {
+          frame_waiting = true;
+        } else if (!handle(event, link)) {
+          link.close();
+          return true;
+        }
+      } while (SDL_PollEvent(&event));
+    }
+    now = Clock::now();
+    if (now < next_redraw) continue;
+    if (frame_waiting) {
+      frame_waiting = false;
+      take_frame(link);
     }
     const bool cursor_on = ((now - blink_start_) / kBlinkHalfPeriod) % 2 == 0;
     if (cursor_on != cursor_on_) {
       cursor_on_ = cursor_on;
-      if (frame_.cursor) frame_changed_ = true;
+      if (frame_.cursor) cursor_blinked_ = true;
     }
-    if (frame_changed_ || needs_present_) redraw();
+    if (frame_changed_ || needs_present_ || cursor_blinked_) {
+      redraw();
+      next_redraw = now + kFramePeriod;
+    }
   }
   return false;
 }

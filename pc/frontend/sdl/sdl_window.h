@@ -1,9 +1,10 @@
 #pragma once
-// The window on the main thread: presents the program's frames at 60 frames a
-// second, blinks the text cursor, and turns the keyboard into BIOS keys.
+// The window on the main thread: presents the program's frames (at most 60
+// a second), blinks the text cursor, and turns the keyboard into BIOS keys.
+// Between events, frames and blinks it sleeps.
 
 #include <SDL_events.h>
-#include <SDL_render.h>
+#include <SDL_surface.h>
 #include <SDL_video.h>
 
 #include <chrono>
@@ -34,19 +35,27 @@ class SdlWindow final : public WindowScreen {
   bool handle(const SDL_Event& event, WindowSide& link);
   void toggle_full_screen();
   void fit_window_to_frame();
+  // The frame the program published, if one waits.
+  void take_frame(WindowSide& link);
+  // The frame's picture, scaled to fill `area`, into picture_; false when
+  // SDL could not.
+  bool scale_picture(Rect area);
+  // The cursor as it blinks now over the picture in `area`: drawn, or the
+  // picture put back; `box` is where.
+  void draw_cursor(SDL_Surface* screen, Rect area, SDL_Rect& box);
+  // Draws what changed: the whole window, or only the blinking cursor.
   void redraw();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  Size texture_size_;
+  SDL_Surface* picture_ = nullptr;  // the frame scaled to the picture area, without the cursor
   int scale_ = 1;
   bool full_screen_ = false;
   Frame frame_;
   Size display_;  // the current frame's display size at scale 1
-  bool frame_changed_ = true;
+  bool frame_changed_ = true;  // picture_ is to be made anew
   bool cursor_on_ = true;
-  bool needs_present_ = true;
+  bool needs_present_ = true;    // the window is to be drawn again (from picture_)
+  bool cursor_blinked_ = false;  // only the cursor's box is to be drawn again
   Clock::time_point blink_start_ = Clock::now();
 };
 

@@ -76,6 +76,7 @@ int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
   WindowSession session(machine, options.program_args, options.named_snapshot_folder());
   WindowLink link;
   const std::unique_ptr<SoundOutput> audio = options.mute ? nullptr : open_sound(*system);
+  if (audio) machine.speaker().keep_edges();
   WindowHost host(link, std::move(keys), session, audio.get());
 
   std::unique_ptr<WindowScreen> window;

@@ -19,8 +19,11 @@ std::uint64_t SpeakerSound::sample_time(std::uint64_t index) const {
   return index / rate * kNsPerSecond + index % rate * kNsPerSecond / rate;
 }
 
-bool SpeakerSound::render(std::span<const SpeakerEdge> edges, std::uint64_t until_ns,
+bool SpeakerSound::render(std::span<const SpeakerEdge> new_edges, std::uint64_t until_ns,
                           std::vector<float>& out) {
+  edges_.insert(edges_.end(), new_edges.begin(), new_edges.end());
+  const std::span<const SpeakerEdge> edges = edges_;
+  next_edge_ = 0;
   bool silent = true;
   while (sample_time(samples_ + 1) <= until_ns) {
     const std::uint64_t start = sample_time(samples_);
@@ -56,6 +59,7 @@ bool SpeakerSound::render(std::span<const SpeakerEdge> edges, std::uint64_t unti
     ++samples_;
     if (std::fabs(output) >= kSilence) silent = false;
   }
+  edges_.erase(edges_.begin(), edges_.begin() + static_cast<std::ptrdiff_t>(next_edge_));
   return silent;
 }
 

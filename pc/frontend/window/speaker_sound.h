@@ -16,11 +16,13 @@ class SpeakerSound {
   explicit SpeakerSound(int sample_rate) : sample_rate_(sample_rate) {}
 
   // Appends the samples (mono, -1..1) from where the last call ended up to
-  // virtual time `until_ns`, reading the edges after those already played.
-  // Returns whether they are all silence. Each sample is the share of its
-  // period the cone was out, so edges between samples keep their timing;
-  // a high-pass filter lets a cone held out fall silent, as a speaker does.
-  bool render(std::span<const SpeakerEdge> edges, std::uint64_t until_ns, std::vector<float>& out);
+  // virtual time `until_ns`, with `new_edges` (those since the last call)
+  // added to the edges not yet played. Returns whether they are all silence.
+  // Each sample is the share of its period the cone was out, so edges
+  // between samples keep their timing; a high-pass filter lets a cone held
+  // out fall silent, as a speaker does. Played edges are dropped.
+  bool render(std::span<const SpeakerEdge> new_edges, std::uint64_t until_ns,
+              std::vector<float>& out);
 
   // The virtual time the samples rendered so far reach.
   std::uint64_t rendered_until_ns() const { return sample_time(samples_); }
@@ -30,7 +32,8 @@ class SpeakerSound {
 
   int sample_rate_;
   std::uint64_t samples_ = 0;  // samples rendered since virtual time 0
-  std::size_t next_edge_ = 0;
+  std::vector<SpeakerEdge> edges_;  // not yet played
+  std::size_t next_edge_ = 0;       // into edges_, during a render
   bool high_ = false;
   float last_input_ = 0;
   float last_output_ = 0;

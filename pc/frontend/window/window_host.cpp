@@ -48,9 +48,11 @@ void WindowHost::publish_now_and_then(const Machine& machine) {
   if (Clock::now() - last_frame_ >= kFrameInterval) publish(machine);
 }
 
-void WindowHost::play_sound(const Machine& machine) {
+void WindowHost::play_sound(Machine& machine) {
   if (!audio_) return;
-  const bool silent = sound_->render(machine.speaker().edges(), machine.clock().now_ns(), samples_);
+  edges_.clear();
+  machine.speaker().take_edges(edges_);
+  const bool silent = sound_->render(edges_, machine.clock().now_ns(), samples_);
   std::size_t queued = audio_->queued_samples();
   const auto rate = static_cast<std::size_t>(audio_->sample_rate());
   if (queued > rate * kMaxQueuedMs / 1000) {

@@ -23,9 +23,7 @@ inline constexpr int kClosedExit = 130;
 class WindowSession final : public Session {
  public:
   WindowSession(Machine& machine, std::vector<std::string> args, std::filesystem::path folder)
-      : snapshots_(machine, std::move(args), std::move(folder)) {
-    snapshots_.keep_pictures = false;  // saved as files; nobody reads them back
-  }
+      : snapshots_(machine, std::move(args), std::move(folder)) {}
   const std::vector<std::string>& args() const override { return snapshots_.args(); }
   std::optional<std::string> snapshot(const std::string& name) override {
     return snapshots_.snapshot(name);
@@ -59,13 +57,14 @@ class WindowHost final : public HostIo {
   [[noreturn]] static void unwind(Machine& machine) { machine.exit(kClosedExit); }
   void publish(const Machine& machine);
   void publish_now_and_then(const Machine& machine);
-  void play_sound(const Machine& machine);
+  void play_sound(Machine& machine);
 
   WindowLink& link_;
   HeadlessHost script_;  // plays the key script, snapshots included
   SoundOutput* audio_;
   std::optional<SpeakerSound> sound_;
   std::vector<float> samples_;
+  std::vector<SpeakerEdge> edges_;  // taken from the speaker, for the sound
   Clock::time_point deadline_{};  // the real time the virtual waits so far should end at
   Clock::time_point last_frame_{};
 };

@@ -12,7 +12,10 @@ constexpr std::size_t kMaxWaitingKeys = 15;
 
 void WindowLink::publish(Frame frame) {
   std::lock_guard lock(mutex_);
+  // Once a frame waits, the window is awake for it: a later one replaces it.
+  const bool wake = !frame_;
   frame_ = std::move(frame);
+  if (wake && wake_window_) wake_window_();
 }
 
 std::optional<KeyPress> WindowLink::poll_key() {
@@ -42,6 +45,7 @@ void WindowLink::program_ended() {
   {
     std::lock_guard lock(mutex_);
     program_done_ = true;
+    if (wake_window_) wake_window_();
   }
   wake_.notify_all();
 }
@@ -78,6 +82,13 @@ void WindowLink::close() {
 bool WindowLink::program_done() const {
   std::lock_guard lock(mutex_);
   return program_done_;
+}
+
+// The wake is called under the lock: once the window has set it aside, it is
+// never called after the window has gone.
+void WindowLink::set_wake_window(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_window_ = std::move(wake);
 }
 
 bool WindowLink::closing() const {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -31,6 +32,9 @@ class WindowSide {
   // The window is closing: the program's waits wake and it unwinds.
   virtual void close() = 0;
   virtual bool program_done() const = 0;
+  // What wakes the sleeping window, called on the program's thread when a
+  // frame comes to wait for it and when the program ends; empty: nothing.
+  virtual void set_wake_window(std::function<void()> wake) = 0;
 
  protected:
   ~WindowSide() = default;
@@ -56,6 +60,7 @@ class WindowLink final : public WindowSide {
   void push_key(KeyPress key) override;
   void close() override;
   bool program_done() const override;
+  void set_wake_window(std::function<void()> wake) override;
   // Waits up to `timeout` for the program to end; whether it did.
   bool wait_program_done(Clock::duration timeout);
 
@@ -65,6 +70,7 @@ class WindowLink final : public WindowSide {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<Frame> frame_;
+  std::function<void()> wake_window_;
   std::deque<KeyPress> keys_;
   bool closing_ = false;
   bool program_done_ = false;

@@ -22,7 +22,7 @@ class DrawTest : public DisplayTest {
 
   ChartState& state() { return *engine.model.state; }
   // Complete two-tone beeps sounded so far.
-  std::size_t beeps() const { return machine.speaker().tones().size() / 2; }
+  std::size_t beeps() const { return machine.speaker().tone_count() / 2; }
   std::size_t live_blocks() const { return rig.runtime.memory().live_blocks(); }
   static bool no_result(const host::Frame& frame) {
     return std::holds_alternative<std::monostate>(frame.result);

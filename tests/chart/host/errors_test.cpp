@@ -18,7 +18,7 @@ TEST_F(Errors, TheBeepIsTwoTonesWithInterruptsRestoredAndThePortAsItWas) {
   error_beep(engine);
   EXPECT_TRUE(machine.interrupts_enabled());
   EXPECT_EQ(machine.in8(0x61), 0x30);
-  const auto tones = machine.speaker().tones();
+  const auto tones = machine.speaker().recent_tones();
   ASSERT_EQ(tones.size(), 2u);
   EXPECT_NEAR(tones[0].duty, 0.5, 0.01) << "a symmetric square wave first";
   EXPECT_NEAR(tones[1].duty, 11.0 / 17.0, 0.01);

@@ -14,9 +14,10 @@ class HostInterface : public testing::EngineTest {
   // Runs `body` inside a call frame holding `args`, as an engine function would.
   template <class Body>
   host::Frame in_call(std::vector<Argument> args, Body body) {
-    runtime.push_frame(std::move(args));
+    host::FrameScope scope(runtime);
+    scope.frame().args = std::move(args);
     body();
-    return runtime.pop_frame();
+    return std::move(scope.frame());
   }
 };
 
@@ -206,6 +207,20 @@ TEST_F(NestedCalls, WithoutAProcedureRunnerAProcedureIsNothingToRun) {
   runtime.set_procedure_runner(nullptr);
   EXPECT_EQ(call_int("T_OUTER", {str("outer"), num(7)}), 1);
   EXPECT_TRUE(procedures.empty());
+}
+
+// A binding fills the kept frame in place: its argument vector stays the
+// runtime's, so calls in the steady state allocate none for it.
+TEST_F(HostInterface, AFrameFilledInPlaceKeepsItsStorageForTheNextCallAtItsDepth) {
+  {
+    host::FrameScope scope(runtime);
+    scope.frame().args.resize(6);
+    host_return_int(engine, 1);
+  }
+  host::FrameScope scope(runtime);
+  EXPECT_TRUE(scope.frame().args.empty()) << "the last call's arguments are gone";
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(scope.frame().result));
+  EXPECT_GE(scope.frame().args.capacity(), 6u);
 }
 
 TEST_F(HostInterface, ProgramExitUnwindsThroughTheCallAndRemovesItsFrame) {

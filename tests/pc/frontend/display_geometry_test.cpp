@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/frontend/sdl/frame_painter.h"
+#include "pc/frontend/window/cursor_box.h"
 
 namespace {
 
@@ -34,17 +35,27 @@ TEST(DisplayGeometry, PictureAreaKeepsTheAspectCentred) {
   EXPECT_EQ(picture_area({640, 480}, {800, 1000}), (Rect{0, 200, 800, 600}));
 }
 
-TEST(FramePainter, PrescaleRepeatsPixelsAndDrawsTheCursor) {
+TEST(FramePainter, PrescaleRepeatsPixels) {
   pc::Image image(2, 2);
   image.at(1, 0) = {255, 0, 0};
+  image.at(0, 1) = {0, 0, 255};
   EXPECT_EQ(prescale_factors({640, 350}, {1280, 960}), (Size{2, 3}));
-  const Prescaled out = prescale(image, {2, 3}, CursorBox{{0, 1, 1, 1}, {0, 0, 255}});
+  const Prescaled out = prescale(image, {2, 3});
   ASSERT_EQ(out.size, (Size{4, 6}));
   EXPECT_EQ(out.pixels[0 * 4 + 2], 0xFFFF0000u);  // red, repeated right and down
   EXPECT_EQ(out.pixels[2 * 4 + 3], 0xFFFF0000u);
-  EXPECT_EQ(out.pixels[3 * 4 + 0], 0xFF0000FFu);  // the cursor
+  EXPECT_EQ(out.pixels[3 * 4 + 0], 0xFF0000FFu);  // blue
   EXPECT_EQ(out.pixels[5 * 4 + 1], 0xFF0000FFu);
   EXPECT_EQ(out.pixels[5 * 4 + 2], 0xFF000000u);
+}
+
+// The cursor is drawn over the picture where its cell shows in the window:
+// a text mode's 720x400 picture in an area of 1280x960 from (40, 20).
+TEST(DisplayGeometry, APartOfThePictureScalesWithItIntoItsArea) {
+  const Rect area{40, 20, 1280, 960};
+  EXPECT_EQ(area_of_part({45, 62, 9, 2}, {720, 400}, area), (Rect{120, 168, 16, 5}));
+  EXPECT_EQ(area_of_part({0, 0, 720, 400}, {720, 400}, area), area);
+  EXPECT_EQ(area_of_part({711, 398, 9, 2}, {720, 400}, area), (Rect{1304, 975, 16, 5}));
 }
 
 TEST(FramePainter, CursorSitsOnItsLinesInItsCellsColour) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,9 +49,9 @@ TEST(SpeakerSound, ATonePlaysAtItsPitchAndTimeAndFallsSilentAfter) {
   for (std::size_t i = 0; i < 49 * kRate / 1000; ++i) ASSERT_EQ(samples[i], 0.0f) << i;
   EXPECT_LT(std::fabs(samples.back()), 1e-3);
   // Once the filter has settled, with nothing moving, the sound is silence.
-  sound.render(edges, 800'000'000, samples);
+  sound.render({}, 800'000'000, samples);
   samples.clear();
-  EXPECT_TRUE(sound.render(edges, 1'200'000'000, samples));
+  EXPECT_TRUE(sound.render({}, 1'200'000'000, samples));
   EXPECT_EQ(samples.size(), 400u * kRate / 1000);
 }
 
@@ -78,8 +79,16 @@ TEST(SpeakerSound, RenderingInPiecesGivesTheSameSamples) {
   std::vector<float> a;
   std::vector<float> b;
   whole.render(edges, 300'000'000, a);
-  for (std::uint64_t t = 7'000'001; t <= 300'000'000; t += 7'000'001) pieces.render(edges, t, b);
-  pieces.render(edges, 300'000'000, b);
+  // The edges handed over as they come: those of each piece's time.
+  auto next = edges.begin();
+  for (std::uint64_t t = 7'000'001;; t += 7'000'001) {
+    const std::uint64_t until = std::min<std::uint64_t>(t, 300'000'000);
+    const auto end =
+        std::find_if(next, edges.end(), [&](const auto& e) { return e.time_ns >= until; });
+    pieces.render({next, end}, until, b);
+    next = end;
+    if (until == 300'000'000) break;
+  }
   EXPECT_EQ(a, b);
   EXPECT_LE(pieces.rendered_until_ns(), 300'000'000u);
 }

@@ -44,4 +44,25 @@ TEST(WindowLink, TheWindowTakesOnlyTheLatestFrameOnce) {
   EXPECT_FALSE(link.take_frame());
 }
 
+// The window sleeps until it is woken: once for a frame that comes to wait
+// (not again for one that replaces it before it is taken), and when the
+// program ends; never once it has set the wake aside.
+TEST(WindowLink, AFrameThatComesToWaitAndTheProgramsEndWakeTheWindow) {
+  WindowLink link;
+  int wakes = 0;
+  link.set_wake_window([&] { ++wakes; });
+  link.publish({pc::Image(1, 1), std::nullopt});
+  link.publish({pc::Image(2, 2), std::nullopt});
+  EXPECT_EQ(wakes, 1);
+  link.take_frame();
+  link.publish({pc::Image(3, 3), std::nullopt});
+  EXPECT_EQ(wakes, 2);
+  link.program_ended();
+  EXPECT_EQ(wakes, 3);
+  link.set_wake_window(nullptr);
+  link.take_frame();
+  link.publish({pc::Image(4, 4), std::nullopt});
+  EXPECT_EQ(wakes, 3);
+}
+
 }  // namespace
