@@ -1,4 +1,6 @@
--- First steps with the chart engine: the functions that exist so far.
+-- First steps with the chart engine: how a script calls it, how its errors
+-- are read, and line patterns, without a chart. The whole charts are in
+-- chart_plot.lua and in the recipes of docs/recipes.md.
 --
 --   build/apps/chartrun examples/first_steps.lua                 (in a window)
 --   build/apps/chartrun --headless --keys '<Enter>' examples/first_steps.lua

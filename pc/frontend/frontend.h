@@ -73,6 +73,9 @@ class Session {
 // Exit code of a run that ended well but could not save a snapshot its key
 // script asked for.
 inline constexpr int kSnapshotFailedExit = 5;
+// Exit code of a run that ended well but whose standard output could not be
+// written.
+inline constexpr int kOutputFailedExit = 6;
 
 // A program: runs on the machine until it returns (exit code 0) or calls
 // Machine::exit.

@@ -147,7 +147,8 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "\nA headless run whose program waits for a key after the key script is spent\n"
       << "ends with exit code 3; a malformed key script, or a key file that cannot be\n"
       << "read, is refused with exit code 2; a run that could not save a {snap} of its\n"
-      << "key script ends with exit code 5.\n";
+      << "key script ends with exit code 5, and one whose standard output could not be\n"
+      << "written (a full disk) says so and ends with exit code 6.\n";
   if (tours) {
     out << "\nHeadless without --keys, " << program_name << " tours its screens and prints\n"
         << "their text on standard output; it saves their pictures only into the folder\n"

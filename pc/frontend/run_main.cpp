@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/headless_host.h"
+#include "pc/frontend/standard_output.h"
 #include "pc/frontend/window.h"
 
 namespace pc::frontend {
@@ -23,9 +24,9 @@ void print_tour_snapshot(const std::string& name, const IndexedImage& picture,
   std::cout.flush();
 }
 
-}  // namespace
-
-int run_main(int argc, char** argv, const ProgramInfo& info, const Program& program) {
+// Everything run_main does up to the check of the standard output.
+int run_options_and_program(int argc, char** argv, const ProgramInfo& info,
+                            const Program& program) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parse_options(args);
   if (const auto* error = std::get_if<OptionsError>(&parsed)) {
@@ -77,7 +78,14 @@ int run_main(int argc, char** argv, const ProgramInfo& info, const Program& prog
   host.take_pending_snapshots();
   if (code == 0 && host.snapshot_failed()) code = kSnapshotFailedExit;
   machine.set_host(nullptr);
-  std::cout.flush();
+  return code;
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv, const ProgramInfo& info, const Program& program) {
+  int code = run_options_and_program(argc, argv, info, program);
+  if (!flush_standard_output(info.name) && code == 0) code = kOutputFailedExit;
   return code;
 }
 

@@ -87,6 +87,30 @@ TEST(ChartrunProgram, AMissingScriptAndHelp) {
   EXPECT_NE(help.out.find("--keys"), std::string::npos);
 }
 
+// Output that cannot be written is no success: a script's output, whether
+// the last write fails (and tells why) or one before it (print flushes each
+// line), and --help.
+TEST(ChartrunProgram, StandardOutputOnAFullDiskIsReportedWithCode6) {
+  const ScriptFile last("last", "io.write('done\\n')\n");
+  const ScriptFile midway("midway", "print('done')\nfor i = 1, 20000 do io.write(i, '\\n') end\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--headless '" + last.path() + "'",
+       "chartrun: cannot write the standard output: No space left on device\n"},
+      {"--headless '" + midway.path() + "'", "chartrun: cannot write the standard output"},
+      {"--help", "chartrun: cannot write the standard output"},
+  };
+  const labtest::TestFolder folder;
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(arguments);
+    const auto err = folder / "err";
+    const std::string command = "'" LABSUITE_BINARY_DIR "/apps/chartrun' " + arguments +
+                                " >/dev/full 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 6);
+    EXPECT_NE(read_file(err).find(message), std::string::npos) << read_file(err);
+  }
+}
+
 // A snapshot folder whose NAME.png is a link to /dev/full: a disk that is full.
 class FullSnapshotFolder {
  public:

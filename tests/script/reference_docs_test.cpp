@@ -2,8 +2,9 @@
 // engine function (as the engine's function table lists them), every helper
 // the runner adds to Lua and every procedure the engine calls back is
 // described by a heading of its own, with an example; the index links them
-// all; and the examples run.
+// all; and the examples run, page by page and block by block.
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -12,7 +13,9 @@
 #include <lua.hpp>
 
 #include "tests/script/reference_pages.h"
+#include "tests/script/reference_runs.h"
 #include "tests/script/script_fixture.h"
+#include "tests/test_folder.h"
 
 namespace script::testing {
 namespace {
@@ -181,27 +184,108 @@ TEST(ReferenceDocs, IndexLinksEveryFunctionToItsHeading) {
   EXPECT_TRUE(unlinked.empty()) << "docs/README.md lacks the links " << joined(unlinked);
 }
 
-// Each page's examples, one after the other, run headless to their end on a
-// VGA, in the source tree (where the font files the examples load lie).
-TEST(ReferenceDocs, ExamplesRunToTheirEnd) {
-  std::string keys;
-  for (int i = 0; i < 40; ++i) keys += "<Enter>";
-  int pages_run = 0;
-  for (const ReferencePage& page : reference().pages) {
-    if (page.examples.empty()) continue;
-    ++pages_run;
-    const ScriptFile file(std::filesystem::path(page.name).stem().string(), page.examples);
-    std::ostringstream errors;
-    pc::frontend::HeadlessRun run;
-    run.machine.dos_directory = source_dir();
-    run.keys = keys;
-    run.args = {file.path()};
-    const auto result = pc::frontend::run_headless(run, chartrun_program(errors));
-    EXPECT_EQ(result.exit_code, 0) << "the examples of docs/" << page.name << ":\n"
-                                   << errors.str() << result.messages;
+// The links of a page's text (outside its code blocks): the targets of
+// "](target)".
+std::vector<std::string> page_links(const std::string& text) {
+  std::vector<std::string> links;
+  std::istringstream lines(text);
+  bool in_code = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("```", 0) == 0) in_code = !in_code;
+    if (in_code) continue;
+    for (std::size_t at = line.find("]("); at != std::string::npos; at = line.find("](", at + 1)) {
+      const std::size_t end = line.find(')', at);
+      if (end != std::string::npos) links.push_back(line.substr(at + 2, end - at - 2));
+    }
   }
-  EXPECT_GT(pages_run, 0);
+  return links;
 }
+
+// Every link between the pages lands on a page and, when it names one, on a
+// heading of it; so do the README's links into the reference.
+TEST(ReferenceDocs, LinksLandOnAPageAndAHeading) {
+  std::vector<std::pair<std::string, std::string>> links;  // (from, target)
+  for (const ReferencePage& page : reference().pages) {
+    for (const std::string& target : page_links(page.text)) links.emplace_back(page.name, target);
+  }
+  std::ifstream readme(source_dir() / "README.md");
+  std::ostringstream readme_text;
+  readme_text << readme.rdbuf();
+  for (const std::string& target : page_links(readme_text.str())) {
+    if (target.rfind("docs/", 0) == 0 && target.find('/', 5) == std::string::npos) {
+      links.emplace_back("../README.md", target.substr(5));
+    }
+  }
+  std::vector<std::string> broken;
+  for (const auto& [from, target] : links) {
+    if (target.find("://") != std::string::npos || target.rfind("pictures/", 0) == 0) continue;
+    const std::size_t hash = target.find('#');
+    const std::string file = target.substr(0, hash);
+    if (!file.empty() && file.size() > 3 && file.substr(file.size() - 3) != ".md") continue;
+    const ReferencePage* page = reference().page(file.empty() ? from : file);
+    bool lands = page != nullptr;
+    if (page && hash != std::string::npos) {
+      const std::string anchor = target.substr(hash + 1);
+      lands = std::any_of(page->sections.begin(), page->sections.end(),
+                          [&](const ReferenceSection& s) { return s.anchor == anchor; });
+    }
+    if (!lands) broken.push_back(from + ": " + target);
+  }
+  EXPECT_TRUE(broken.empty()) << "links to no page or heading: " << joined(broken);
+}
+
+// A page's blocks, one after the other, run to their end on a VGA, from a
+// folder outside the checkout; and so does every block alone, as a reader
+// copies it (after the blocks it says it continues), on the adapters it names.
+class PageExamples : public ::testing::TestWithParam<std::string> {
+ protected:
+  const ReferencePage& page() const { return *reference().page(GetParam()); }
+};
+
+std::vector<std::string> pages_with_examples() {
+  std::vector<std::string> names;
+  for (const ReferencePage& page : reference().pages) {
+    if (!page.blocks.empty()) names.push_back(page.name);
+  }
+  return names;
+}
+
+std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+TEST_P(PageExamples, RunWholeFromAFolderOutsideTheCheckout) {
+  const labtest::TestFolder folder;
+  const ReferenceRun run = run_reference_code(page().examples, "page", "vga", folder.path());
+  EXPECT_EQ(run.exit_code, 0) << "the examples of docs/" << page().name << ":\n" << run.report;
+}
+
+TEST_P(PageExamples, RunBlockByBlock) {
+  const labtest::TestFolder folder;
+  for (std::size_t i = 0; i < page().blocks.size(); ++i) {
+    const BlockScript script = block_script(page(), i);
+    const std::string where = "docs/" + page().name + ":" + std::to_string(page().blocks[i].line);
+    if (!script.error.empty()) {
+      ADD_FAILURE() << script.error;
+      continue;
+    }
+    std::vector<std::string> adapters = script.adapters;
+    if (adapters.empty()) adapters.push_back("vga");
+    for (const std::string& adapter : adapters) {
+      const ReferenceRun run = run_reference_code(
+          script.code, "block", adapter, folder.path() / (std::to_string(i) + "-" + adapter));
+      EXPECT_EQ(run.exit_code, 0) << "the block at " << where << " alone, on " << adapter << ":\n"
+                                  << run.report;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceDocs, PageExamples, ::testing::ValuesIn(pages_with_examples()),
+                         test_name);
 
 }  // namespace
 }  // namespace script::testing

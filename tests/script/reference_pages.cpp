@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace script::testing {
@@ -29,31 +30,105 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
+// What the first line of a block says it continues: "above", "first", a NAME,
+// or ""
+// when it runs alone; a first line that starts to say so but names nothing
+// known gives the line itself, marked with '?'.
+std::string continuation(std::string_view first_line) {
+  constexpr std::string_view kSays = "-- continues";
+  constexpr std::string_view kAbove = "-- continues the block above";
+  constexpr std::string_view kFirst = "-- continues the first block of this page";
+  constexpr std::string_view kExampleOf = "-- continues the example of `";
+  const std::string_view line = trim(first_line);
+  if (line.substr(0, kSays.size()) != kSays) return "";
+  if (line.substr(0, kAbove.size()) == kAbove) return "above";
+  if (line.substr(0, kFirst.size()) == kFirst) return "first";
+  if (line.substr(0, kExampleOf.size()) == kExampleOf) {
+    const std::string_view rest = line.substr(kExampleOf.size());
+    const std::size_t end = rest.find('`');
+    if (end != std::string_view::npos && is_name(rest.substr(0, end))) {
+      return std::string(rest.substr(0, end));
+    }
+  }
+  std::string unknown = "?";
+  unknown += line;
+  return unknown;
+}
+
+// The adapters that the comment lines opening a block name with "--adapter".
+std::vector<std::string> named_adapters(std::string_view code) {
+  constexpr std::string_view kOption = "--adapter ";
+  std::vector<std::string> adapters;
+  std::istringstream lines{std::string(code)};
+  for (std::string line; std::getline(lines, line);) {
+    const std::string_view view = trim(line);
+    if (view.substr(0, 2) != "--") break;
+    for (std::size_t at = view.find(kOption); at != std::string_view::npos;
+         at = view.find(kOption, at + 1)) {
+      std::string_view name = view.substr(at + kOption.size());
+      name = name.substr(0, name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"));
+      if (!name.empty()) adapters.emplace_back(name);
+    }
+  }
+  return adapters;
+}
+
+// The NAMEs of the links to pictures/NAME.png on a line of text.
+void add_pictures(std::string_view line, std::vector<std::string>& pictures) {
+  constexpr std::string_view kLink = "](pictures/";
+  for (std::size_t at = line.find(kLink); at != std::string_view::npos;
+       at = line.find(kLink, at + 1)) {
+    const std::string_view rest = line.substr(at + kLink.size());
+    const std::size_t end = rest.find(".png)");
+    if (end != std::string_view::npos) pictures.emplace_back(rest.substr(0, end));
+  }
+}
+
 ReferencePage parse_page(std::string name, std::string text) {
-  ReferencePage page{.name = std::move(name), .text = std::move(text), .sections = {}, .examples = {}};
+  ReferencePage page{.name = std::move(name),
+                     .text = std::move(text),
+                     .sections = {},
+                     .examples = {},
+                     .blocks = {}};
   std::istringstream lines(page.text);
   std::string line;
   bool in_code = false;
   bool in_lua = false;
+  int line_number = 0;
   while (std::getline(lines, line)) {
+    ++line_number;
     const std::string_view view = trim(line);
     if (view.substr(0, 3) == "```") {
       in_lua = !in_code && view == "```lua";
       in_code = !in_code;
+      if (in_lua) {
+        page.blocks.push_back({.code = {},
+                               .line = line_number + 1,
+                               .section = static_cast<int>(page.sections.size()) - 1,
+                               .continues = {},
+                               .adapters = {},
+                               .pictures = {}});
+      }
       continue;
     }
     if (in_lua) {
+      ReferenceBlock& block = page.blocks.back();
+      if (block.code.empty()) block.continues = continuation(line);
+      block.code += line + "\n";
       page.examples += line + "\n";
       if (!page.sections.empty()) page.sections.back().examples += line + "\n";
       continue;
     }
-    if (in_code || view.empty() || view.front() != '#') continue;
+    if (in_code) continue;
+    if (!page.blocks.empty()) add_pictures(view, page.blocks.back().pictures);
+    if (view.empty() || view.front() != '#') continue;
     const std::string_view heading = trim(view.substr(view.find_first_not_of('#')));
     page.sections.push_back({.page = page.name,
                              .anchor = heading_anchor(heading),
                              .names = described_names(heading),
                              .examples = {}});
   }
+  for (ReferenceBlock& block : page.blocks) block.adapters = named_adapters(block.code);
   return page;
 }
 
@@ -68,6 +143,39 @@ std::vector<ReferencePage> read_reference_pages(const std::filesystem::path& doc
   std::sort(pages.begin(), pages.end(),
             [](const ReferencePage& a, const ReferencePage& b) { return a.name < b.name; });
   return pages;
+}
+
+BlockScript block_script(const ReferencePage& page, std::size_t index) {
+  std::vector<std::size_t> chain{index};
+  while (!page.blocks[chain.back()].continues.empty()) {
+    const std::size_t at = chain.back();
+    const std::string& continues = page.blocks[at].continues;
+    const std::string where = page.name + ":" + std::to_string(page.blocks[at].line);
+    std::optional<std::size_t> earlier;
+    if (continues == "above") {
+      if (at > 0) earlier = at - 1;
+    } else if (continues == "first") {
+      if (at > 0) earlier = 0;
+    } else if (continues.front() != '?') {
+      for (std::size_t k = 0; k < at && !earlier; ++k) {
+        const int section = page.blocks[k].section;
+        if (section < 0) continue;
+        const std::vector<std::string>& names =
+            page.sections[static_cast<std::size_t>(section)].names;
+        if (std::count(names.begin(), names.end(), continues)) earlier = k;
+      }
+    }
+    if (!earlier) {
+      return {.code = {},
+              .adapters = {},
+              .error = where + ": the block continues no block above it: " + continues};
+    }
+    chain.push_back(*earlier);
+  }
+  BlockScript script;
+  for (auto k = chain.rbegin(); k != chain.rend(); ++k) script.code += page.blocks[*k].code;
+  script.adapters = page.blocks[chain.back()].adapters;
+  return script;
 }
 
 std::vector<std::string> described_names(std::string_view heading) {
