@@ -11,29 +11,23 @@ FarPtr HostMemory::allocate(std::uint32_t size) {
   }
   Block block{size, std::make_unique<std::uint8_t[]>(size)};
   std::fill_n(block.data.get(), size, kFreshByte);
-  blocks_.push_back(std::move(block));
-  ++live_blocks_;
+  blocks_.emplace(++last_number_, std::move(block));
   live_bytes_ += size;
-  return FarPtr::host_block(static_cast<std::uint32_t>(blocks_.size()));
+  return FarPtr::host_block(last_number_);
 }
 
 HostMemory::FreeResult HostMemory::free(FarPtr block) {
-  if (!block.is_host() || block.offset != 0) {
+  if (!block.is_host() || block.offset != 0 || block.base == 0 || block.base > last_number_) {
     ++bad_frees_;
     return FreeResult::not_a_block;
   }
-  if (block.base == 0 || block.base > blocks_.size()) {
-    ++bad_frees_;
-    return FreeResult::not_a_block;
-  }
-  Block& freed = blocks_[block.base - 1];
-  if (!freed.data) {
+  const auto freed = blocks_.find(block.base);
+  if (freed == blocks_.end()) {
     ++bad_frees_;
     return FreeResult::double_free;
   }
-  live_bytes_ -= freed.size;
-  freed.data.reset();
-  --live_blocks_;
+  live_bytes_ -= freed->second.size;
+  blocks_.erase(freed);
   return FreeResult::freed;
 }
 

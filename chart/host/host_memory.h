@@ -4,9 +4,8 @@
 // a block.
 //
 // Block numbers are never reused: a far pointer into a freed block stays
-// dead, whatever is allocated after it. Every block ever allocated keeps its
-// place in a vector by number (a freed one without its bytes), so finding
-// the block of a pointer is an index, cheap enough that nothing caches it.
+// dead, whatever is allocated after it. Only live blocks are kept (a hash of
+// their numbers), so a long run's scratch blocks cost nothing once freed.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +13,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
-#include <vector>
+#include <unordered_map>
 
 #include "chart/host/far_ptr.h"
 
@@ -83,7 +82,7 @@ class HostMemory {
   }
 
   // Bookkeeping, for tests and the end of a run.
-  std::size_t live_blocks() const { return live_blocks_; }
+  std::size_t live_blocks() const { return blocks_.size(); }
   std::uint64_t live_bytes() const { return live_bytes_; }
   std::size_t bad_frees() const { return bad_frees_; }
   std::size_t refusals() const { return refusals_; }
@@ -98,17 +97,17 @@ class HostMemory {
  private:
   struct Block {
     std::uint32_t size = 0;
-    std::unique_ptr<std::uint8_t[]> data;  // null once the block is freed
+    std::unique_ptr<std::uint8_t[]> data;
   };
   // The live block that `at` points into, or null.
   const Block* find(FarPtr at) const {
-    if (!at.is_host() || at.base == 0 || at.base > blocks_.size()) return nullptr;
-    const Block& block = blocks_[at.base - 1];
-    return block.data ? &block : nullptr;
+    if (!at.is_host()) return nullptr;
+    const auto found = blocks_.find(at.base);
+    return found == blocks_.end() ? nullptr : &found->second;
   }
 
-  std::vector<Block> blocks_;  // block number n at n - 1
-  std::size_t live_blocks_ = 0;
+  std::unordered_map<std::uint32_t, Block> blocks_;  // the live blocks by number
+  std::uint32_t last_number_ = 0;                     // the newest block's number
   std::uint64_t live_bytes_ = 0;
   std::size_t bad_frees_ = 0;
   std::size_t refusals_ = 0;

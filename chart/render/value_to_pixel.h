@@ -1,6 +1,7 @@
 #pragma once
-// The one mapping of chart data values to device pixels. Every chart element
-// (frame, ticks, tick labels, series) is placed through value_to_pixel.
+// The one mapping of chart data values to device pixels, AxisMapping. Every
+// chart element is placed through it: the frame, ticks and tick labels by
+// value_to_pixel, the series and the coordinate queries by a ChartPass.
 //
 // An axis runs from pixel_start to pixel_end (the X axis from its left to its
 // right column, a Y axis from its bottom to its top row) over min..max as
