@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "pc/temporary_files.h"
+
 namespace pc {
 namespace {
 
@@ -33,9 +35,10 @@ int write_and_close(int fd, std::span<const std::uint8_t> bytes) {
   return error;
 }
 
-// A new file beside `target`, hidden and named after it; -1 with errno set
-// when none can be made.
-int create_temporary(const fs::path& target, fs::path& temporary) {
+// A new file beside `target`, hidden and named after it, registered in
+// `entry` before it is made, so that a signal never leaves it behind; -1
+// with errno set when none can be made.
+int create_temporary(const fs::path& target, fs::path& temporary, TemporaryFileEntry& entry) {
   // Appended piece by piece: GCC 12 at -O3 misreads "literal" + temporary
   // string as an overlapping copy (-Wrestrict).
   std::string stem = ".";
@@ -44,6 +47,7 @@ int create_temporary(const fs::path& target, fs::path& temporary) {
   stem += std::to_string(::getpid());
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     temporary = target.parent_path() / (stem + "-" + std::to_string(attempt));
+    entry.set(temporary);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -70,7 +74,8 @@ std::optional<std::string> write_output_file(const fs::path& path,
   }
 
   fs::path temporary;
-  const int fd = create_temporary(target, temporary);
+  TemporaryFileEntry entry;
+  const int fd = create_temporary(target, temporary, entry);
   if (fd < 0) return failure(path, errno);
   int written = write_and_close(fd, bytes);
   if (written == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) written = errno;

@@ -4,6 +4,7 @@
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/headless_host.h"
 #include "pc/frontend/standard_output.h"
+#include "pc/frontend/stop_signals.h"
 #include "pc/frontend/window.h"
 
 namespace pc::frontend {
@@ -50,7 +51,12 @@ int run_options_and_program(int argc, char** argv, const ProgramInfo& info,
   }
 
   std::optional<std::string> no_window;
-  if (!options.headless) no_window = window_unavailable_reason();
+  if (!options.headless) {
+    // The window's libraries start threads of their own: those keep the stop
+    // signals blocked, and the program's thread takes them.
+    block_stop_signals();
+    no_window = window_unavailable_reason();
+  }
   const bool headless = options.headless || no_window.has_value();
   const bool tour = headless && !options.keys && !info.tour_keys.empty();
   const std::string keys_text = options.keys.value_or(tour ? info.tour_keys : "");
@@ -62,6 +68,7 @@ int run_options_and_program(int argc, char** argv, const ProgramInfo& info,
     return kUsageExit;
   }
   if (!headless) return run_window(options, info, std::get<KeyScript>(std::move(keys)), program);
+  unblock_stop_signals();
   if (no_window) std::cerr << *no_window << "; running headless.\n";
 
   Machine machine(options.machine);
@@ -84,6 +91,7 @@ int run_options_and_program(int argc, char** argv, const ProgramInfo& info,
 }  // namespace
 
 int run_main(int argc, char** argv, const ProgramInfo& info, const Program& program) {
+  install_stop_signals();
   int code = run_options_and_program(argc, argv, info, program);
   if (!flush_standard_output(info.name) && code == 0) code = kOutputFailedExit;
   return code;

@@ -1,5 +1,8 @@
 // The chartrun program itself: exit codes and what it writes to standard error.
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -216,6 +219,36 @@ TEST_F(ChartrunWindow, WithoutItsSdlModuleTheProgramRunsHeadlessAndSaysWhy) {
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("running headless"), std::string::npos) << run.err;
+}
+
+// Ctrl+C, SIGTERM and SIGHUP end a window's run as they end a headless one:
+// with 128 + the signal's number.
+TEST_F(ChartrunWindow, ASignalEndsTheRunWith128PlusItsNumber) {
+  const ScriptFile script("waits", "print('shown')\nwhile true do wait_key() end\n");
+  const labtest::TestFolder folder;
+  for (const auto& [signal, code] :
+       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+    SCOPED_TRACE(code);
+    const std::string command = "exec " + on_display() +
+                                "'" LABSUITE_BINARY_DIR "/apps/chartrun' --mute '" + script.path() +
+                                "' >'" + (folder / "out").string() + "' 2>'" +
+                                (folder / "err").string() + "'";
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(SIGINT, SIG_DFL);  // as from a terminal
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Once the window shows, the program waits for a key.
+    const auto found = labtest::run_command("DISPLAY=" + display_->name() +
+                                            " timeout 15 xdotool search --sync --onlyvisible "
+                                            "--name '^Chart engine script' 2>/dev/null");
+    EXPECT_TRUE(found && !found->empty()) << "no window";
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code) << read_file(folder / "err");
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <thread>
 
 #include "pc/frontend/headless_host.h"
+#include "pc/frontend/stop_signals.h"
 #include "pc/frontend/window.h"
 #include "pc/frontend/window/window_host.h"
 #include "pc/frontend/window/window_system.h"
+#include "pc/temporary_files.h"
 
 namespace pc::frontend {
 namespace {
@@ -91,6 +93,7 @@ int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
   machine.set_host(&host);
   int code = 0;
   std::thread program_thread([&] {
+    unblock_stop_signals();  // the program's thread takes Ctrl+C, SIGTERM and SIGHUP
     const auto messages = [](std::string_view text) { std::cerr << text << std::flush; };
     try {
       code = run_to_exit(machine, session, program, messages);
@@ -110,6 +113,7 @@ int run_window(const Options& options, const ProgramInfo& info, KeyScript keys,
     // The program computes on without ever looking up: end the process now.
     std::cerr << info.name << ": the program does not stop; ending it.\n";
     std::cout.flush();
+    remove_temporaries();
     std::_Exit(kClosedExit);
   }
   program_thread.join();
