@@ -1,4 +1,5 @@
 #include "tests/chart/engine_fixture.h"
+#include "tests/pc/heap_in_use.h"
 
 namespace chart {
 namespace {
@@ -108,6 +109,24 @@ TEST_F(EngineMemory, FreeIgnoresNullAndTheHostCountsDoubleFreesAndLeaks) {
   EXPECT_EQ(memory().free(b + 1), host::HostMemory::FreeResult::not_a_block);
   EXPECT_EQ(memory().bad_frees(), 2u);
   EXPECT_EQ(memory().live_blocks(), 1u) << "b leaks until freed";
+}
+
+TEST_F(EngineMemory, FreedScratchBlocksLeaveNothingBehindAndTheirPointersStayDead) {
+  const FarPtr first = engine_alloc(engine, 16);
+  engine_free(engine, first);
+  // The text and fill calls of a long run take and return a block each time.
+  constexpr int kWarmUp = 1'000;
+  constexpr int kBlocks = 200'000;
+  std::size_t after_warm_up = 0;
+  for (int i = 1; i <= kBlocks; ++i) {
+    engine_free(engine, engine_alloc(engine, 16));
+    if (i == kWarmUp) after_warm_up = labtest::heap_in_use();
+  }
+  const std::size_t at_end = labtest::heap_in_use();
+  EXPECT_LT(at_end, after_warm_up + 256 * 1024) << "grew by " << (at_end - after_warm_up);
+  EXPECT_EQ(memory().live_blocks(), 0u);
+  EXPECT_TRUE(memory().bytes(first, 1).empty()) << "numbers are never reused";
+  EXPECT_EQ(memory().free(first), host::HostMemory::FreeResult::double_free);
 }
 
 TEST_F(EngineMemory, FreshBlocksAreNotZeroAndARecordFitsItsBlock) {
