@@ -1,6 +1,6 @@
 #include "sim/goodbye_box.h"
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "sim/frame.h"
 #include "sim/graphics.h"
 #include "sim/text_console.h"

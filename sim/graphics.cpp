@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "pc/bios_data_area.h"
-#include "pc/machine.h"
-#include "pc/rom_fonts.h"
+#include "pc/bios/bios_data_area.h"
+#include "pc/bios/rom_fonts.h"
+#include "pc/machine/machine.h"
 #include "sim/line_clip.h"
 #include "sim/raster.h"
 

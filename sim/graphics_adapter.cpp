@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "pc/bios_data_area.h"
-#include "pc/machine.h"
+#include "pc/bios/bios_data_area.h"
+#include "pc/machine/machine.h"
 
 namespace sim {
 namespace {

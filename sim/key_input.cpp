@@ -1,6 +1,6 @@
 #include "sim/key_input.h"
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace sim {
 namespace {

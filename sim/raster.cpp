@@ -1,6 +1,6 @@
 #include "sim/raster.h"
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace sim {
 namespace {

@@ -1,6 +1,6 @@
 #include "sim/run_header.h"
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "sim/number_text.h"
 #include "sim/text_console.h"
 

@@ -1,7 +1,7 @@
 #include "sim/simulator.h"
 
 #include "pc/cp866.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "sim/goodbye_box.h"
 #include "sim/graphics.h"
 #include "sim/key_input.h"

@@ -1,8 +1,8 @@
 #include "sim/text_console.h"
 
-#include "pc/bios_data_area.h"
+#include "pc/bios/bios_data_area.h"
 #include "pc/cp866.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "sim/key_input.h"
 
 namespace sim {

@@ -37,7 +37,7 @@ void write_table(std::ostream& out, std::size_t size, const std::vector<std::uin
 std::string source_text(const RomFontTables& tables) {
   std::ostringstream out;
   out << "// Generated at build time by tools/rom_font_gen from the console fonts.\n"
-         "#include \"pc/rom_fonts.h\"\n\n#include <array>\n\nnamespace pc {\nnamespace {\n\n";
+         "#include \"pc/bios/rom_fonts.h\"\n\n#include <array>\n\nnamespace pc {\nnamespace {\n\n";
   for (std::size_t size = 0; size < tables.glyphs.size(); ++size) {
     write_table(out, size, tables.glyphs[size]);
   }

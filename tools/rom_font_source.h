@@ -1,5 +1,5 @@
 #pragma once
-// Writes the C++ source that defines pc/rom_fonts.h from the built tables.
+// Writes the C++ source that defines pc/bios/rom_fonts.h from the built tables.
 
 #include <string>
 

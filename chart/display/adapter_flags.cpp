@@ -1,7 +1,7 @@
 #include "chart/display/adapter_flags.h"
 
 #include "chart/engine.h"
-#include "pc/bios_data_area.h"
+#include "pc/bios/bios_data_area.h"
 
 namespace chart {
 namespace {

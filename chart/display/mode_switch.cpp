@@ -3,7 +3,7 @@
 #include <array>
 
 #include "chart/engine.h"
-#include "pc/bios_data_area.h"
+#include "pc/bios/bios_data_area.h"
 
 namespace chart {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "chart/display/pixel_address.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace chart {
 

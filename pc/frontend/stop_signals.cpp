@@ -4,7 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "pc/temporary_files.h"
+#include "pc/files/temporary_files.h"
 
 namespace pc::frontend {
 namespace {

@@ -3,7 +3,7 @@
 // or in a window, with exit code 128 + the signal's number, once the hidden
 // temporaries of the output files being written are removed. The handler
 // does nothing a signal handler may not: it removes the registered files
-// (pc/temporary_files.h) and calls _exit.
+// (pc/files/temporary_files.h) and calls _exit.
 //
 // Only the thread that runs the program takes these signals: it is the one
 // that writes output files, so the handler never meets a registration half

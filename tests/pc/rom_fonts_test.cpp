@@ -1,4 +1,4 @@
-#include "pc/rom_fonts.h"
+#include "pc/bios/rom_fonts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

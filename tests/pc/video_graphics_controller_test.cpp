@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "pc/graphics_controller.h"
+#include "pc/video/ega_vga/graphics_controller.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/pc.h"
-#include "pc/video_system.h"
+#include "pc/video/video_system.h"
 #include "video_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "pc/png.h"
+#include "pc/files/png.h"
 #include "tests/script/reference_pages.h"
 #include "tests/script/reference_runs.h"
 #include "tests/script/script_fixture.h"

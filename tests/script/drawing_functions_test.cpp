@@ -1,6 +1,6 @@
 // The drawing functions reached from a Lua script run by chartrun, checked in
 // the screen it leaves.
-#include "pc/display_colours.h"
+#include "pc/video/display_colours.h"
 #include "tests/script/script_fixture.h"
 
 namespace script::testing {

@@ -1,7 +1,7 @@
 // The graph, the panel and the menu as the decoded screen shows them.
 #include <gtest/gtest.h>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "sim/graphics.h"
 #include "sim/graphics_adapter.h"
 #include "tests/sim/scenario.h"

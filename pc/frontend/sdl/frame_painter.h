@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pc/frontend/sdl/display_geometry.h"
-#include "pc/image.h"
+#include "pc/video/image.h"
 
 namespace pc::frontend {
 

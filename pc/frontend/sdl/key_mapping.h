@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 namespace pc::frontend {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pc/display_colours.h"
-#include "pc/text_cells.h"
+#include "pc/video/display_colours.h"
+#include "pc/video/text_cells.h"
 
 namespace pc::frontend {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "pc/frontend/sdl/display_geometry.h"
-#include "pc/image.h"
-#include "pc/machine_config.h"
-#include "pc/screen.h"
+#include "pc/machine/machine_config.h"
+#include "pc/video/image.h"
+#include "pc/video/screen.h"
 
 namespace pc::frontend {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <thread>
 
+#include "pc/files/temporary_files.h"
 #include "pc/frontend/headless_host.h"
 #include "pc/frontend/stop_signals.h"
 #include "pc/frontend/window.h"
 #include "pc/frontend/window/window_host.h"
 #include "pc/frontend/window/window_system.h"
-#include "pc/temporary_files.h"
 
 namespace pc::frontend {
 namespace {

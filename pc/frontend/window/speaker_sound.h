@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "pc/speaker.h"
+#include "pc/machine/speaker.h"
 
 namespace pc::frontend {
 

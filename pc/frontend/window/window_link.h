@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "pc/frontend/window/cursor_box.h"
-#include "pc/image.h"
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
+#include "pc/video/image.h"
 
 namespace pc::frontend {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "chart/chart.h"
-#include "pc/display_colours.h"
+#include "pc/video/display_colours.h"
 
 namespace chart::testing {
 

@@ -1,5 +1,5 @@
-#include "pc/bios_data_area.h"
-#include "pc/screen.h"
+#include "pc/bios/bios_data_area.h"
+#include "pc/video/screen.h"
 #include "tests/chart/model/model_fixture.h"
 
 namespace chart {

@@ -3,7 +3,7 @@
 // the decoded screen.
 #include "tests/chart/text/text_fixture.h"
 
-#include "pc/rom_fonts.h"
+#include "pc/bios/rom_fonts.h"
 
 namespace chart {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "pc/display_colours.h"
+#include "pc/video/display_colours.h"
 #include "tests/test_folder.h"
 
 namespace chart::testing {

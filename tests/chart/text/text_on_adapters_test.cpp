@@ -2,7 +2,7 @@
 // quarter-turned, as the decoded screen shows it.
 #include "tests/chart/text/text_fixture.h"
 
-#include "pc/rom_fonts.h"
+#include "pc/bios/rom_fonts.h"
 
 namespace chart {
 namespace {

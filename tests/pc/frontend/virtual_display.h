@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "pc/image.h"
+#include "pc/video/image.h"
 
 namespace labtest {
 
