@@ -1,9 +1,9 @@
-#include "pc/frontend/sdl/display_geometry.h"
+#include "pc/frontend/sdl_module/display_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/frontend/sdl/frame_painter.h"
-#include "pc/frontend/window/cursor_box.h"
+#include "pc/frontend/sdl_module/frame_painter.h"
+#include "pc/frontend/window_run/cursor_box.h"
 
 namespace {
 

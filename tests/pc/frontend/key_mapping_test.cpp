@@ -1,4 +1,4 @@
-#include "pc/frontend/sdl/key_mapping.h"
+#include "pc/frontend/sdl_module/key_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pc/frontend/window/speaker_sound.h"
+#include "pc/frontend/window_run/speaker_sound.h"
 
 #include <gtest/gtest.h>
 

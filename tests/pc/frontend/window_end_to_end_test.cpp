@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "pc/frontend/frontend.h"
+#include "pc/frontend/sdl_module/display_geometry.h"
 #include "pc/frontend/window.h"
-#include "pc/frontend/sdl/display_geometry.h"
 #include "tests/pc/frontend/virtual_display.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -8,8 +8,8 @@
 #include "pc/frontend/headless_host.h"
 #include "pc/frontend/stop_signals.h"
 #include "pc/frontend/window.h"
-#include "pc/frontend/window/window_host.h"
-#include "pc/frontend/window/window_system.h"
+#include "pc/frontend/window_run/window_host.h"
+#include "pc/frontend/window_run/window_system.h"
 
 namespace pc::frontend {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The window frontend's SDL side (pc/frontend/sdl/) is a module of its own,
-// loaded when a window is about to open: a headless run never loads SDL and
+// The window frontend's SDL side (pc/frontend/sdl_module/) is a module of its
+// own, loaded when a window is about to open: a headless run never loads SDL and
 // the audio, X11 and Wayland libraries behind it. These are the interfaces
 // the program's side reaches it through; both are built together from these
 // headers. Every class here is defined inline, so neither side needs a symbol
@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "pc/frontend/window/window_link.h"
+#include "pc/frontend/window_run/window_link.h"
 
 namespace pc::frontend {
 

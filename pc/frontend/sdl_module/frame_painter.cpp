@@ -1,4 +1,4 @@
-#include "pc/frontend/sdl/frame_painter.h"
+#include "pc/frontend/sdl_module/frame_painter.h"
 
 #include <algorithm>
 

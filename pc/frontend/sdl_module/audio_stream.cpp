@@ -1,4 +1,4 @@
-#include "pc/frontend/sdl/audio_stream.h"
+#include "pc/frontend/sdl_module/audio_stream.h"
 
 namespace pc::frontend {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/frontend/sdl/display_geometry.h"
+#include "pc/frontend/sdl_module/display_geometry.h"
 #include "pc/video/image.h"
 
 namespace pc::frontend {

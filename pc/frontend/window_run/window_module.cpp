@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "build_config.h"
-#include "pc/frontend/window/window_system.h"
+#include "pc/frontend/window_run/window_system.h"
 
 namespace pc::frontend {
 namespace {

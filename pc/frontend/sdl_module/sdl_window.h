@@ -10,8 +10,8 @@
 #include <chrono>
 #include <string>
 
-#include "pc/frontend/sdl/display_geometry.h"
-#include "pc/frontend/window/window_system.h"
+#include "pc/frontend/sdl_module/display_geometry.h"
+#include "pc/frontend/window_run/window_system.h"
 
 namespace pc::frontend {
 

@@ -10,9 +10,9 @@
 
 #include "pc/frontend/frontend.h"
 #include "pc/frontend/headless_host.h"
-#include "pc/frontend/window/speaker_sound.h"
-#include "pc/frontend/window/window_link.h"
-#include "pc/frontend/window/window_system.h"
+#include "pc/frontend/window_run/speaker_sound.h"
+#include "pc/frontend/window_run/window_link.h"
+#include "pc/frontend/window_run/window_system.h"
 
 namespace pc::frontend {
 

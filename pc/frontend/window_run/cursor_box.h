@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "pc/frontend/sdl/display_geometry.h"
+#include "pc/frontend/sdl_module/display_geometry.h"
 #include "pc/machine/machine_config.h"
 #include "pc/video/image.h"
 #include "pc/video/screen.h"

@@ -1,4 +1,4 @@
-#include "pc/frontend/sdl/sdl_window.h"
+#include "pc/frontend/sdl_module/sdl_window.h"
 
 #include <SDL.h>
 
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "pc/frontend/sdl/frame_painter.h"
-#include "pc/frontend/sdl/key_mapping.h"
+#include "pc/frontend/sdl_module/frame_painter.h"
+#include "pc/frontend/sdl_module/key_mapping.h"
 
 namespace pc::frontend {
 namespace {

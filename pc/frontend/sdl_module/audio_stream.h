@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "pc/frontend/window/window_system.h"
+#include "pc/frontend/window_run/window_system.h"
 
 namespace pc::frontend {
 

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <optional>
 
-#include "pc/frontend/window/cursor_box.h"
+#include "pc/frontend/window_run/cursor_box.h"
 #include "pc/machine/keyboard.h"
 #include "pc/video/image.h"
 

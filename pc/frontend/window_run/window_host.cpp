@@ -1,4 +1,4 @@
-#include "pc/frontend/window/window_host.h"
+#include "pc/frontend/window_run/window_host.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "pc/frontend/window/window_link.h"
+#include "pc/frontend/window_run/window_link.h"
 
 namespace pc::frontend {
 namespace {

@@ -1,4 +1,4 @@
-#include "pc/frontend/window/cursor_box.h"
+#include "pc/frontend/window_run/cursor_box.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pc/frontend/sdl/quiet_alsa.h"
+#include "pc/frontend/sdl_module/quiet_alsa.h"
 
 #include <dlfcn.h>
 

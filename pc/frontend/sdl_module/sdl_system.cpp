@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "pc/frontend/sdl/audio_stream.h"
-#include "pc/frontend/sdl/quiet_alsa.h"
-#include "pc/frontend/sdl/sdl_window.h"
-#include "pc/frontend/window/window_system.h"
+#include "pc/frontend/sdl_module/audio_stream.h"
+#include "pc/frontend/sdl_module/quiet_alsa.h"
+#include "pc/frontend/sdl_module/sdl_window.h"
+#include "pc/frontend/window_run/window_system.h"
 
 namespace pc::frontend {
 namespace {

@@ -1,4 +1,4 @@
-#include "pc/frontend/sdl/display_geometry.h"
+#include "pc/frontend/sdl_module/display_geometry.h"
 
 #include <algorithm>
 
