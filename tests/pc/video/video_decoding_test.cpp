@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/pc.h"
-#include "video_test_support.h"
+#include "tests/pc/video_test_support.h"
 
 namespace {
 

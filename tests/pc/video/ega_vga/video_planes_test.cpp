@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "pc/pc.h"
-#include "video_test_support.h"
+#include "tests/pc/video_test_support.h"
 
 namespace {
 

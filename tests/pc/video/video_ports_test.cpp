@@ -3,7 +3,7 @@
 
 #include "pc/pc.h"
 #include "pc/video/video_system.h"
-#include "video_test_support.h"
+#include "tests/pc/video_test_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pc/pc.h"
-#include "video_test_support.h"
+#include "tests/pc/video_test_support.h"
 
 namespace {
 
