@@ -1,6 +1,6 @@
 #include "chart/display/video_memory.h"
 
-#include "chart/display/graphics_controller.h"
+#include "chart/display/planar_write_bracket.h"
 #include "chart/engine.h"
 
 namespace chart {

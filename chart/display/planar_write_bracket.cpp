@@ -1,4 +1,4 @@
-#include "chart/display/graphics_controller.h"
+#include "chart/display/planar_write_bracket.h"
 
 #include "chart/engine.h"
 
