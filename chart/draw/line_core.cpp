@@ -41,6 +41,153 @@ std::int32_t solid_straight_line(Engine& engine, std::int16_t x1, std::int16_t y
   return n;
 }
 
+// A line's ends in 32 bits, the left one first: differences of 16-bit points
+// need 17.
+struct LineEnds {
+  std::int32_t ax, ay, bx, by;
+  bool swapped;  // the second end was the left one
+  std::int32_t dx() const { return bx - ax; }
+  std::int32_t dy() const { return std::abs(by - ay); }
+  std::int32_t ylow() const { return std::min(ay, by); }
+  std::int32_t yhigh() const { return std::max(ay, by); }
+};
+
+LineEnds left_to_right(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  if (x2 < x1) return {x2, y2, x1, y1, true};
+  return {x1, y1, x2, y2, false};
+}
+
+// Left and right edges, for a line reaching past one; false when nothing of it
+// is left. The end moved to an edge goes up or down by the rows of the columns
+// cut off, R(columns x (dy + 1), dx + 1), counted from the end that is cut, so
+// that it lands on the line's own row; and it stays within the line's rows, so
+// that a level line stays level.
+bool clip_to_columns(LineEnds& line, std::int32_t left, std::int32_t right) {
+  if (line.ax > right || line.bx < left) return false;
+  const std::int32_t ylow = line.ylow();
+  const std::int32_t yhigh = line.yhigh();
+  const std::int64_t dx = line.dx();
+  const std::int64_t dy = line.dy();
+  auto rows_cut = [&](std::int64_t columns) { return rounded(columns * (dy + 1), dx + 1); };
+  if (line.bx > right) {
+    if (dx != 0) {
+      const std::int32_t rows = rows_cut(line.bx - right);
+      line.by = std::clamp(line.ay < line.by ? line.by - rows : line.by + rows, ylow, yhigh);
+    }
+    line.bx = right;
+  }
+  if (line.ax < left) {
+    if (dx != 0) {
+      const std::int32_t rows = rows_cut(left - line.ax);
+      line.ay = std::clamp(line.ay < line.by ? line.ay + rows : line.ay - rows, ylow, yhigh);
+    }
+    line.ax = left;
+  }
+  return line.dx() >= 0;
+}
+
+// Top and bottom edges, for a line reaching past one; false when nothing of it
+// is left. The end moved to an edge shifts sideways by the formulas' amount,
+// never past the other end: a vertical line stays vertical.
+bool clip_to_rows(LineEnds& line, std::int32_t top, std::int32_t bottom) {
+  const std::int32_t ymin = line.ylow();
+  const std::int32_t ymax = line.yhigh();
+  if (ymin > bottom || ymax < top) return false;
+  const std::int64_t dx = line.dx();
+  const std::int64_t dy = line.dy();
+  if (ymax > bottom) {
+    std::int32_t t = dy == 0 ? 0 : rounded((ymax - bottom) * (dx + 1), dy + 1);
+    t = std::min(t, line.bx - line.ax);
+    if (line.ay == ymax) {
+      line.ax += t;
+      line.ay = bottom;
+    } else {
+      line.bx -= t;
+      line.by = bottom;
+    }
+  }
+  if (ymin < top) {
+    std::int32_t t = dy == 0 ? 0 : rounded((top - ymin) * (dx + 1), dy + 1);
+    t = std::min(t, line.bx - line.ax);
+    if (line.ay == ymin) {
+      line.ax += t;
+      line.ay = top;
+    } else {
+      line.bx -= t;
+      line.by = top;
+    }
+  }
+  return true;
+}
+
+// How the stepper walks a line: count points along the major axis from
+// (x, y), with the error terms of integer stepping.
+struct LineWalk {
+  std::int32_t x, y;
+  std::int32_t count;
+  std::int32_t error, step_when_negative, step_when_not_negative;
+  bool steep;
+  // Minor steps go toward the other end as clipping left it, so that no
+  // rounding of the clipping formulas can send the line off the screen.
+  bool backward;
+  // One but not both of: the second end was the left one; the line is steep.
+  bool pattern_reversed;
+};
+
+// The major axis; a steep line is stepped downward from its upper end.
+LineWalk walk_of(const LineEnds& line) {
+  const std::int32_t dx = line.dx();
+  const std::int32_t dy = line.dy();
+  const bool steep = dx < dy;
+  std::int32_t sx = line.ax, sy = line.ay, ex = line.bx;
+  std::int32_t major = dx, minor = dy;
+  if (steep) {
+    if (line.ay > line.by) {
+      sx = line.bx;
+      sy = line.by;
+      ex = line.ax;
+    }
+    major = dy;
+    minor = dx;
+  }
+  return {.x = sx,
+          .y = sy,
+          .count = major + 1,
+          .error = 2 * minor - major,
+          .step_when_negative = 2 * minor,
+          .step_when_not_negative = 2 * (minor - major),
+          .steep = steep,
+          .backward = steep ? ex < sx : line.by < line.ay,
+          .pattern_reversed = line.swapped != steep};
+}
+
+// Appends the walk's points to the crossing buffer when it has room for all
+// of them. They fit: a buffer holds at most 64504 bytes, so the count and the
+// error terms of a line it has room for lie well inside 16 bits.
+void record_crossings(Engine& engine, const LineWalk& walk) {
+  CrossingBuffer& buffer = engine.drawing.crossings;
+  if (buffer.block.is_null() || walk.count > buffer.capacity - buffer.used) return;
+  record_edge_points(
+      static_cast<std::int16_t>(walk.x), static_cast<std::int16_t>(walk.y),
+      static_cast<std::int16_t>(walk.error), static_cast<std::int16_t>(walk.step_when_negative),
+      static_cast<std::int16_t>(walk.step_when_not_negative),
+      static_cast<std::int16_t>(walk.backward ? -1 : 1), static_cast<std::uint16_t>(walk.count),
+      walk.steep, edge_buffer_bytes(engine), buffer.used, buffer.record_size);
+  buffer.used = static_cast<std::uint16_t>(buffer.used + walk.count);
+}
+
+// Draws the walk; clipped or wholly on the screen, its lengths fit the stepper.
+void draw_walk(Engine& engine, const LineWalk& walk, std::uint16_t colour, std::uint16_t pattern,
+               int phase) {
+  PlanarWriteBracket bracket(engine);
+  line_stepper(engine, static_cast<std::int16_t>(walk.x), static_cast<std::int16_t>(walk.y), colour,
+               static_cast<std::int16_t>(walk.error),
+               static_cast<std::int16_t>(walk.step_when_negative),
+               static_cast<std::int16_t>(walk.step_when_not_negative),
+               walk.backward ? kMinorBackward : kMinorForward,
+               static_cast<std::uint16_t>(walk.count), walk.steep, pattern, phase);
+}
+
 }  // namespace
 
 std::uint64_t div_round(std::uint64_t a, std::uint64_t b) {
@@ -70,138 +217,28 @@ std::int32_t line_core(Engine& engine, std::int16_t x1, std::int16_t y1, std::in
   const std::int32_t top = driver.clip_top;
   const std::int32_t right = driver.max_x;
   const std::int32_t bottom = driver.max_y;
-
-  // From here on in 32 bits: differences of 16-bit points need 17.
-  std::int32_t ax = x1, ay = y1, bx = x2, by = y2;
-  bool swapped = false;
-  if (bx < ax) {
-    std::swap(ax, bx);
-    std::swap(ay, by);
-    swapped = true;
-  }
-  std::int32_t dx = bx - ax;
-  std::int32_t dy = std::abs(by - ay);
-
-  // Left and right edges. The end moved to an edge goes up or down by the
-  // rows of the columns cut off, R(columns x (dy + 1), dx + 1), counted from
-  // the end that is cut, so that it lands on the line's own row; and it stays
-  // within the line's rows, so that a level line stays level.
-  if (clipping && (ax < left || bx > right)) {
+  LineEnds line = left_to_right(x1, y1, x2, y2);
+  if (clipping && (line.ax < left || line.bx > right)) {
     lines.line_clipped = 1;
-    if (ax > right || bx < left) return 0;
-    const std::int32_t ylow = std::min(ay, by);
-    const std::int32_t yhigh = std::max(ay, by);
-    const std::int64_t dx0 = dx;
-    const std::int64_t dy0 = dy;
-    auto rows_cut = [&](std::int64_t columns) { return rounded(columns * (dy0 + 1), dx0 + 1); };
-    if (bx > right) {
-      if (dx0 != 0) {
-        const std::int32_t rows = rows_cut(bx - right);
-        by = std::clamp(ay < by ? by - rows : by + rows, ylow, yhigh);
-      }
-      bx = right;
-    }
-    if (ax < left) {
-      if (dx0 != 0) {
-        const std::int32_t rows = rows_cut(left - ax);
-        ay = std::clamp(ay < by ? ay + rows : ay - rows, ylow, yhigh);
-      }
-      ax = left;
-    }
-    dx = bx - ax;
-    if (dx < 0) return 0;
-    dy = std::abs(by - ay);
+    if (!clip_to_columns(line, left, right)) return 0;
   }
-
-  // Top and bottom edges. The end moved to an edge shifts sideways by the
-  // formulas' amount, never past the other end: a vertical line stays
-  // vertical.
-  const std::int32_t ymin = std::min(ay, by);
-  const std::int32_t ymax = std::max(ay, by);
-  if (clipping && (ymin < top || ymax > bottom)) {
+  if (clipping && (line.ylow() < top || line.yhigh() > bottom)) {
     lines.line_clipped = 1;
-    if (ymin > bottom || ymax < top) return 0;
-    const std::int64_t dxs = dx;
-    const std::int64_t dys = dy;
-    if (ymax > bottom) {
-      std::int32_t t = dys == 0 ? 0 : rounded((ymax - bottom) * (dxs + 1), dys + 1);
-      t = std::min(t, bx - ax);
-      if (ay == ymax) {
-        ax += t;
-        ay = bottom;
-      } else {
-        bx -= t;
-        by = bottom;
-      }
-    }
-    if (ymin < top) {
-      std::int32_t t = dys == 0 ? 0 : rounded((top - ymin) * (dxs + 1), dys + 1);
-      t = std::min(t, bx - ax);
-      if (ay == ymin) {
-        ax += t;
-        ay = top;
-      } else {
-        bx -= t;
-        by = top;
-      }
-    }
-    dx = bx - ax;
-    dy = std::abs(by - ay);
+    if (!clip_to_rows(line, top, bottom)) return 0;
   }
 
-  // The major axis; a steep line is stepped downward from its upper end.
-  const bool steep = dx < dy;
-  std::int32_t sx = ax, sy = ay, ex = bx;
-  std::int32_t major = dx, minor = dy;
-  if (steep) {
-    if (ay > by) {
-      sx = bx;
-      sy = by;
-      ex = ax;
-    }
-    major = dy;
-    minor = dx;
-    swapped = !swapped;
-  }
-  if (pattern != kSolidLinePattern && swapped) {
+  const LineWalk walk = walk_of(line);
+  if (pattern != kSolidLinePattern && walk.pattern_reversed) {
     pattern = reverse_bits16(pattern);
-    phase = mod16(phase + major + 1);
+    phase = mod16(phase + walk.count);
   }
-
-  const std::int32_t count = major + 1;
-  const std::int32_t error = 2 * minor - major;
-  const std::int32_t step_when_negative = 2 * minor;
-  const std::int32_t step_when_not_negative = 2 * (minor - major);
-  // Minor steps go toward the other end as clipping left it, so that no
-  // rounding of the clipping formulas can send the line off the screen.
-  const bool backward = steep ? ex < sx : by < ay;
-
-  if (flags & draw_flag::kRecordCrossings) {
-    CrossingBuffer& buffer = engine.drawing.crossings;
-    // Fits: a buffer holds at most 64504 bytes, so count and the error terms
-    // of a line it has room for lie well inside 16 bits.
-    if (!buffer.block.is_null() && count <= buffer.capacity - buffer.used) {
-      record_edge_points(
-          static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy),
-          static_cast<std::int16_t>(error), static_cast<std::int16_t>(step_when_negative),
-          static_cast<std::int16_t>(step_when_not_negative),
-          static_cast<std::int16_t>(backward ? -1 : 1), static_cast<std::uint16_t>(count), steep,
-          edge_buffer_bytes(engine), buffer.used, buffer.record_size);
-      buffer.used = static_cast<std::uint16_t>(buffer.used + count);
-    }
-  }
-
-  // Clipped or wholly on the screen, the line's lengths fit the stepper.
-  const bool drawable = clipping || (on_screen(driver, ax, ay) && on_screen(driver, bx, by));
+  if (flags & draw_flag::kRecordCrossings) record_crossings(engine, walk);
+  const bool drawable =
+      clipping || (on_screen(driver, line.ax, line.ay) && on_screen(driver, line.bx, line.by));
   if (!(flags & draw_flag::kNoDraw) && pattern != 0 && drawable) {
-    PlanarWriteBracket bracket(engine);
-    line_stepper(engine, static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), colour,
-                 static_cast<std::int16_t>(error), static_cast<std::int16_t>(step_when_negative),
-                 static_cast<std::int16_t>(step_when_not_negative),
-                 backward ? kMinorBackward : kMinorForward, static_cast<std::uint16_t>(count),
-                 steep, pattern, phase);
+    draw_walk(engine, walk, colour, pattern, phase);
   }
-  return count;
+  return walk.count;
 }
 
 }  // namespace chart
