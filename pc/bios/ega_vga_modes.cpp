@@ -87,133 +87,185 @@ void two_hundred_lines(bool vga, std::uint8_t lines_per_row, EgaVgaModeRegisters
   r.dac = DacTable::cga;
 }
 
-EgaVgaMode build(EgaVgaDisplay display, std::uint8_t mode, Shape shape) {
-  const bool vga = is_vga_display(display);
-  const std::uint8_t text_cell = vga ? 16 : display == EgaVgaDisplay::ega_cga ? 8 : 14;
-  const std::uint8_t vga_line_compare = vga ? 0x40 : 0x00;  // bit 9 of the line compare
-  EgaVgaMode m;
+// What the display decides in every mode.
+struct DisplayTraits {
+  EgaVgaDisplay display;
+  bool vga;
+  std::uint8_t text_cell;         // scan lines a text row
+  std::uint8_t vga_line_compare;  // bit 9 of the line compare, on a VGA
+};
+
+// Modes 0..3: 40 or 80 columns in colour.
+void colour_text(const DisplayTraits& d, std::uint8_t mode, bool wide, EgaVgaMode& m) {
   BiosVideoMode& b = m.bios;
   EgaVgaModeRegisters& r = m.registers;
-  b.number = mode;
+  constexpr std::uint8_t kModeSelect[4] = {0x2C, 0x28, 0x2D, 0x29};
+  b.columns = wide ? 80 : 40;
+  b.cell_height = d.text_cell;
+  b.page_size = wide ? 0x1000 : 0x0800;
+  b.mode_select = kModeSelect[mode & 3];
+  b.clear_bytes = 0x8000;
+  r.misc_output = d.vga ? 0x67 : d.display == EgaVgaDisplay::ega_enhanced ? 0xA7 : 0x23;
+  r.sequencer = {static_cast<std::uint8_t>(wide ? 0x01 : 0x09), 0x03, 0x00, 0x02};
+  r.columns = b.columns;
+  r.scan_lines = static_cast<std::uint16_t>(d.vga ? 400 : d.text_cell * 25);
+  r.max_scan_line = static_cast<std::uint8_t>(d.vga_line_compare | (d.text_cell - 1));
+  r.row_offset = static_cast<std::uint8_t>(b.columns / 2);
+  r.palette = d.text_cell == 8 ? kCgaPalette : kEnhancedPalette;
+  r.attribute_mode = 0x08;
+  r.graphics = kColourTextGraphics;
+}
+
+// Mode 7.
+void monochrome_text(const DisplayTraits& d, EgaVgaMode& m) {
+  BiosVideoMode& b = m.bios;
+  EgaVgaModeRegisters& r = m.registers;
+  b.cell_height = d.text_cell;
+  b.segment = 0xB000;
+  b.crtc_port = 0x3B4;
+  b.cursor_shape = 0x0B0C;
+  b.clear_bytes = 0x8000;
+  r.misc_output = d.vga ? 0x66 : 0xA6;
+  r.sequencer = {0x00, 0x03, 0x00, 0x02};  // nine-dot characters
+  r.scan_lines = d.vga ? 400 : 350;
+  r.max_scan_line = static_cast<std::uint8_t>(d.vga_line_compare | (d.text_cell - 1));
+  r.underline = static_cast<std::uint8_t>(d.text_cell - 1);
+  r.palette = kMonoTextPalette;
+  r.attribute_mode = 0x0E;
+  r.graphics = kMonoTextGraphics;
+  r.dac = DacTable::mono;
+}
+
+// Modes 4..6: the CGA's four- and two-colour graphics in its banks.
+void cga_graphics(const DisplayTraits& d, std::uint8_t mode, bool four, EgaVgaMode& m) {
+  BiosVideoMode& b = m.bios;
+  EgaVgaModeRegisters& r = m.registers;
+  b.text = false;
+  b.columns = four ? 40 : 80;
+  b.page_size = 0x4000;
+  b.mode_select = four ? (mode == 4 ? 0x2A : 0x2E) : 0x1E;
+  b.cga_palette = four ? 0x30 : 0x3F;
+  b.clear_bytes = 0x8000;
+  b.clear_word = 0;
+  two_hundred_lines(d.vga, 2, r);
+  r.sequencer = four ? std::array<std::uint8_t, 4>{0x09, 0x03, 0x00, 0x02}
+                     : std::array<std::uint8_t, 4>{0x01, 0x01, 0x00, 0x06};
+  r.columns = b.columns;
+  r.row_offset = four ? 0x14 : 0x28;
+  r.mode_control = four ? 0xA2 : 0xC2;  // CGA banks; word or byte addressing
+  r.palette = four ? kCgaFourColourPalette : kCgaTwoColourPalette;
+  r.attribute_mode = 0x01;
+  r.colour_plane_enable = four ? 0x03 : 0x01;
+  r.graphics = four ? kFourColourGraphics : kTwoColourGraphics;
+}
+
+// Modes 0Dh and 0Eh: 16 colours in planes, 320 or 640 by 200.
+void planar_200_lines(const DisplayTraits& d, bool wide, EgaVgaMode& m) {
+  BiosVideoMode& b = m.bios;
+  EgaVgaModeRegisters& r = m.registers;
+  b.text = false;
+  b.columns = wide ? 80 : 40;
+  b.segment = 0xA000;
+  b.page_size = wide ? 0x4000 : 0x2000;
+  b.clear_bytes = 0x10000;
+  b.clear_word = 0;
+  two_hundred_lines(d.vga, 1, r);
+  r.sequencer = {static_cast<std::uint8_t>(wide ? 0x01 : 0x09), 0x0F, 0x00, 0x06};
+  r.columns = b.columns;
+  r.row_offset = static_cast<std::uint8_t>(b.columns / 2);
+  r.mode_control = 0xE3;
+  r.palette = kCgaPalette;
+  r.attribute_mode = 0x01;
+  r.graphics = kPlanarGraphics;
+}
+
+// Modes 0Fh and 10h: 640x350, monochrome or in 16 colours.
+void planar_350_lines(const DisplayTraits& d, bool mono, EgaVgaMode& m) {
+  BiosVideoMode& b = m.bios;
+  EgaVgaModeRegisters& r = m.registers;
+  b.text = false;
+  b.cell_height = 14;
+  b.segment = 0xA000;
+  b.page_size = 0x8000;
+  b.crtc_port = mono ? 0x3B4 : 0x3D4;
+  b.clear_bytes = 0x10000;
+  b.clear_word = 0;
+  r.misc_output = mono ? 0xA2 : d.vga ? 0xA3 : 0xA7;
+  r.sequencer = {0x01, 0x0F, 0x00, 0x06};
+  r.scan_lines = 350;
+  r.max_scan_line = d.vga_line_compare;
+  r.underline = mono ? 0x0D : 0x0F;
+  r.mode_control = 0xE3;
+  r.palette = mono ? kMonoGraphicsPalette : kEnhancedPalette;
+  r.attribute_mode = mono ? 0x0B : 0x01;
+  r.colour_plane_enable = mono ? 0x05 : 0x0F;  // video and intensity planes
+  r.graphics = kPlanarGraphics;
+  r.dac = mono ? DacTable::mono : DacTable::enhanced;
+}
+
+// Modes 11h and 12h, the VGA's own: 640x480 in two or 16 colours.
+void planar_480_lines(bool two_colour, EgaVgaMode& m) {
+  BiosVideoMode& b = m.bios;
+  EgaVgaModeRegisters& r = m.registers;
+  b.text = false;
+  b.rows = 30;
+  b.cell_height = 16;
+  b.segment = 0xA000;
+  b.page_size = 0xA000;
+  b.clear_bytes = 0x10000;
+  b.clear_word = 0;
+  r.misc_output = 0xE3;
+  r.sequencer = {0x01, 0x0F, 0x00, 0x06};
+  r.scan_lines = 480;
+  r.max_scan_line = 0x40;
+  r.underline = 0x00;
+  r.mode_control = 0xE3;
+  r.palette = two_colour ? kTwoColourPalette : kEnhancedPalette;
+  r.attribute_mode = 0x01;
+  r.graphics = kPlanarGraphics;
+}
+
+DisplayTraits traits_of(EgaVgaDisplay display) {
+  const bool vga = is_vga_display(display);
+  std::uint8_t text_cell = 14;
+  if (vga) {
+    text_cell = 16;
+  } else if (display == EgaVgaDisplay::ega_cga) {
+    text_cell = 8;
+  }
+  return {.display = display,
+          .vga = vga,
+          .text_cell = text_cell,
+          .vga_line_compare = static_cast<std::uint8_t>(vga ? 0x40 : 0x00)};
+}
+
+EgaVgaMode build(EgaVgaDisplay display, std::uint8_t mode, Shape shape) {
+  const DisplayTraits d = traits_of(display);
+  EgaVgaMode m;
+  m.bios.number = mode;
   switch (shape) {
     case Shape::text40:
-    case Shape::text80: {
-      const bool wide = shape == Shape::text80;
-      constexpr std::uint8_t kModeSelect[4] = {0x2C, 0x28, 0x2D, 0x29};
-      b.columns = wide ? 80 : 40;
-      b.cell_height = text_cell;
-      b.page_size = wide ? 0x1000 : 0x0800;
-      b.mode_select = kModeSelect[mode & 3];
-      b.clear_bytes = 0x8000;
-      r.misc_output = vga ? 0x67 : display == EgaVgaDisplay::ega_enhanced ? 0xA7 : 0x23;
-      r.sequencer = {static_cast<std::uint8_t>(wide ? 0x01 : 0x09), 0x03, 0x00, 0x02};
-      r.columns = b.columns;
-      r.scan_lines = static_cast<std::uint16_t>(vga ? 400 : text_cell * 25);
-      r.max_scan_line = static_cast<std::uint8_t>(vga_line_compare | (text_cell - 1));
-      r.row_offset = static_cast<std::uint8_t>(b.columns / 2);
-      r.palette = text_cell == 8 ? kCgaPalette : kEnhancedPalette;
-      r.attribute_mode = 0x08;
-      r.graphics = kColourTextGraphics;
+    case Shape::text80:
+      colour_text(d, mode, shape == Shape::text80, m);
       break;
-    }
     case Shape::text_mono:
-      b.cell_height = text_cell;
-      b.segment = 0xB000;
-      b.crtc_port = 0x3B4;
-      b.cursor_shape = 0x0B0C;
-      b.clear_bytes = 0x8000;
-      r.misc_output = vga ? 0x66 : 0xA6;
-      r.sequencer = {0x00, 0x03, 0x00, 0x02};  // nine-dot characters
-      r.scan_lines = vga ? 400 : 350;
-      r.max_scan_line = static_cast<std::uint8_t>(vga_line_compare | (text_cell - 1));
-      r.underline = static_cast<std::uint8_t>(text_cell - 1);
-      r.palette = kMonoTextPalette;
-      r.attribute_mode = 0x0E;
-      r.graphics = kMonoTextGraphics;
-      r.dac = DacTable::mono;
+      monochrome_text(d, m);
       break;
     case Shape::four_colour:
-    case Shape::two_colour: {
-      const bool four = shape == Shape::four_colour;
-      b.text = false;
-      b.columns = four ? 40 : 80;
-      b.page_size = 0x4000;
-      b.mode_select = four ? (mode == 4 ? 0x2A : 0x2E) : 0x1E;
-      b.cga_palette = four ? 0x30 : 0x3F;
-      b.clear_bytes = 0x8000;
-      b.clear_word = 0;
-      two_hundred_lines(vga, 2, r);
-      r.sequencer = four ? std::array<std::uint8_t, 4>{0x09, 0x03, 0x00, 0x02}
-                         : std::array<std::uint8_t, 4>{0x01, 0x01, 0x00, 0x06};
-      r.columns = b.columns;
-      r.row_offset = four ? 0x14 : 0x28;
-      r.mode_control = four ? 0xA2 : 0xC2;  // CGA banks; word or byte addressing
-      r.palette = four ? kCgaFourColourPalette : kCgaTwoColourPalette;
-      r.attribute_mode = 0x01;
-      r.colour_plane_enable = four ? 0x03 : 0x01;
-      r.graphics = four ? kFourColourGraphics : kTwoColourGraphics;
+    case Shape::two_colour:
+      cga_graphics(d, mode, shape == Shape::four_colour, m);
       break;
-    }
     case Shape::planar320:
-    case Shape::planar640x200: {
-      const bool wide = shape == Shape::planar640x200;
-      b.text = false;
-      b.columns = wide ? 80 : 40;
-      b.segment = 0xA000;
-      b.page_size = wide ? 0x4000 : 0x2000;
-      b.clear_bytes = 0x10000;
-      b.clear_word = 0;
-      two_hundred_lines(vga, 1, r);
-      r.sequencer = {static_cast<std::uint8_t>(wide ? 0x01 : 0x09), 0x0F, 0x00, 0x06};
-      r.columns = b.columns;
-      r.row_offset = static_cast<std::uint8_t>(b.columns / 2);
-      r.mode_control = 0xE3;
-      r.palette = kCgaPalette;
-      r.attribute_mode = 0x01;
-      r.graphics = kPlanarGraphics;
+    case Shape::planar640x200:
+      planar_200_lines(d, shape == Shape::planar640x200, m);
       break;
-    }
     case Shape::mono_graphics:
-    case Shape::planar640x350: {
-      const bool mono = shape == Shape::mono_graphics;
-      b.text = false;
-      b.cell_height = 14;
-      b.segment = 0xA000;
-      b.page_size = 0x8000;
-      b.crtc_port = mono ? 0x3B4 : 0x3D4;
-      b.clear_bytes = 0x10000;
-      b.clear_word = 0;
-      r.misc_output = mono ? 0xA2 : vga ? 0xA3 : 0xA7;
-      r.sequencer = {0x01, 0x0F, 0x00, 0x06};
-      r.scan_lines = 350;
-      r.max_scan_line = vga_line_compare;
-      r.underline = mono ? 0x0D : 0x0F;
-      r.mode_control = 0xE3;
-      r.palette = mono ? kMonoGraphicsPalette : kEnhancedPalette;
-      r.attribute_mode = mono ? 0x0B : 0x01;
-      r.colour_plane_enable = mono ? 0x05 : 0x0F;  // video and intensity planes
-      r.graphics = kPlanarGraphics;
-      r.dac = mono ? DacTable::mono : DacTable::enhanced;
+    case Shape::planar640x350:
+      planar_350_lines(d, shape == Shape::mono_graphics, m);
       break;
-    }
     case Shape::two_colour480:
     case Shape::planar640x480:
-      b.text = false;
-      b.rows = 30;
-      b.cell_height = 16;
-      b.segment = 0xA000;
-      b.page_size = 0xA000;
-      b.clear_bytes = 0x10000;
-      b.clear_word = 0;
-      r.misc_output = 0xE3;
-      r.sequencer = {0x01, 0x0F, 0x00, 0x06};
-      r.scan_lines = 480;
-      r.max_scan_line = 0x40;
-      r.underline = 0x00;
-      r.mode_control = 0xE3;
-      r.palette = shape == Shape::two_colour480 ? kTwoColourPalette : kEnhancedPalette;
-      r.attribute_mode = 0x01;
-      r.graphics = kPlanarGraphics;
+      planar_480_lines(shape == Shape::two_colour480, m);
       break;
   }
   return m;
