@@ -18,13 +18,13 @@ using testing::TextRig;
 
 using Bounds = std::array<int, 4>;
 
-struct StrokeGlyphSpec {
+struct StrokeGlyph {
   std::vector<std::uint16_t> strokes;
   std::uint16_t advance;
 };
 
 // A stroke font of characters from `first` on.
-FontFile stroke_font(std::uint16_t first, const std::vector<StrokeGlyphSpec>& glyphs,
+FontFile stroke_font(std::uint16_t first, const std::vector<StrokeGlyph>& glyphs,
                      std::uint16_t height = 40, std::uint16_t ascent = 30) {
   FontFile font;
   font.kind_word = 0xF060;
