@@ -150,9 +150,10 @@ std::string options_help(std::string_view program_name, std::string_view program
       << "key script ends with exit code 5, and one whose standard output could not be\n"
       << "written (a full disk) says so and ends with exit code 6.\n";
   if (tours) {
-    out << "\nHeadless without --keys, " << program_name << " tours its screens and prints\n"
-        << "their text on standard output; it saves their pictures only into the folder\n"
-        << "that --snapshots names.\n";
+    out << "\nHeadless without --keys, " << program_name
+        << " tours its screens and prints their text on\n"
+        << "standard output; it saves their pictures only into the folder that\n"
+        << "--snapshots names.\n";
   }
   return out.str();
 }

@@ -6,24 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_folder.h"
+
 namespace labtest {
-
-// A folder of the test's own under the temporary folder, with a unique name;
-// removed with all it holds.
-class TestFolder {
- public:
-  explicit TestFolder(const std::string& name);
-  ~TestFolder();
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // What it holds, as paths relative to it, sorted; files and folders alike.
-  std::vector<std::string> contents() const;
-
- private:
-  std::filesystem::path path_;
-};
 
 struct ProgramRun {
   int exit_code = -1;  // -1 when the program did not exit by itself

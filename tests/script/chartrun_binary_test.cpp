@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "tests/pc/frontend/virtual_display.h"
 #include "tests/script/script_fixture.h"
@@ -20,13 +18,6 @@ struct ProcessRun {
   std::string out;
   std::string err;
 };
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs the built chartrun (or `program`) with `arguments` (already quoted for
 // the shell), after `env` (an env command that sets its environment).
@@ -41,8 +32,8 @@ ProcessRun chartrun(const std::string& arguments, const std::string& env = "",
   const int status = std::system(command.c_str());
   ProcessRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = read_file(out);
-  run.err = read_file(err);
+  run.out = labtest::read_file(out);
+  run.err = labtest::read_file(err);
   return run;
 }
 
@@ -110,7 +101,7 @@ TEST(ChartrunProgram, StandardOutputOnAFullDiskIsReportedWithCode6) {
                                 " >/dev/full 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 6);
-    EXPECT_NE(read_file(err).find(message), std::string::npos) << read_file(err);
+    EXPECT_NE(labtest::read_file(err).find(message), std::string::npos) << labtest::read_file(err);
   }
 }
 
@@ -247,7 +238,7 @@ TEST_F(ChartrunWindow, ASignalEndsTheRunWith128PlusItsNumber) {
     kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code) << read_file(folder / "err");
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code) << labtest::read_file(folder / "err");
   }
 }
 

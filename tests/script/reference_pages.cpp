@@ -1,9 +1,10 @@
 #include "tests/script/reference_pages.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "tests/test_folder.h"
 
 namespace script::testing {
 namespace {
@@ -21,13 +22,6 @@ std::string_view trim(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
   return text;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // What the first line of a block says it continues: "above", "first", a NAME,
@@ -138,7 +132,7 @@ std::vector<ReferencePage> read_reference_pages(const std::filesystem::path& doc
   std::vector<ReferencePage> pages;
   for (const auto& entry : std::filesystem::directory_iterator(docs)) {
     if (entry.path().extension() != ".md") continue;
-    pages.push_back(parse_page(entry.path().filename().string(), read_file(entry.path())));
+    pages.push_back(parse_page(entry.path().filename().string(), labtest::read_file(entry.path())));
   }
   std::sort(pages.begin(), pages.end(),
             [](const ReferencePage& a, const ReferencePage& b) { return a.name < b.name; });

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
 #include "pc/frontend/frontend.h"
 #include "tests/pc/video_test_support.h"
@@ -86,13 +85,6 @@ TEST(SnapshotKeyScript, AFailedSnapPointGivesAMessageAndANonZeroExitAtTheEnd) {
   EXPECT_TRUE(fs::is_regular_file(folder.path() / "kept.png"));
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // A file size limit stands for a disk that fills up midway through the file.
 class FileSizeLimit {
  public:
@@ -128,7 +120,7 @@ TEST(SnapshotCutOff, LeavesThePreviousFileAndNoPartialOne) {
   });
   ASSERT_TRUE(error);
   EXPECT_TRUE(contains(*error, "shot.png")) << *error;
-  EXPECT_EQ(read_file(folder.path() / "shot.png"), "the previous snapshot");
+  EXPECT_EQ(labtest::read_file(folder.path() / "shot.png"), "the previous snapshot");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"shot.png", "shot.txt"}));
 }
 
@@ -143,8 +135,8 @@ TEST(SnapshotFiles, ReplaceWhatWasThereAndKeepALinkToAFile) {
                                    [](pc::Machine& machine, auto&) { text_screen(machine); });
   ASSERT_EQ(result.exit_code, 0) << result.messages;
   EXPECT_TRUE(fs::is_symlink(folder.path() / "shot.txt"));
-  EXPECT_EQ(read_file(elsewhere / "target.txt").substr(0, 4), "Full");
-  EXPECT_NE(read_file(folder.path() / "shot.png"), "old");
+  EXPECT_EQ(labtest::read_file(elsewhere / "target.txt").substr(0, 4), "Full");
+  EXPECT_NE(labtest::read_file(folder.path() / "shot.png"), "old");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"elsewhere", "shot.png", "shot.txt"}));
 }
 

@@ -11,7 +11,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "pc/frontend/frontend.h"
 #include "tests/pc/video_test_support.h"
@@ -25,13 +24,6 @@ struct ChildRun {
   int exit_code = -1;  // -1 when the child did not exit
   std::string err;
 };
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs run_main with `args` in a child process whose standard output is
 // `out` and standard error a file of `folder`; `prepare` runs first in the
@@ -62,7 +54,7 @@ ChildRun run_main_in_child(const std::vector<std::string>& args, const ProgramIn
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, labtest::read_file(err)};
 }
 
 // A program that prints a line through DOS and shows its screens.
@@ -136,7 +128,7 @@ TEST(RunMain, ASignalWhileASnapshotIsWrittenRemovesItsTemporaryAndEndsWith128Plu
       names.push_back(entry.path().filename());
     }
     EXPECT_EQ(names, std::vector<std::string>{"shot.png"}) << "a temporary is left";
-    EXPECT_EQ(read_file(snapshots / "shot.png"), "the previous snapshot");
+    EXPECT_EQ(labtest::read_file(snapshots / "shot.png"), "the previous snapshot");
   }
 }
 
