@@ -39,8 +39,9 @@ TEST(InstalledTree, HoldsTheProgramsTheModuleAndTheReferenceAndRunsAnExampleHead
   ASSERT_EQ(installed.error(), "");
   for (const char* file :
        {"bin/tez5", "bin/tez6", "bin/chartrun", "bin/pcdemo", LABSUITE_INSTALLED_MODULE,
-        "share/doc/labsuite/README.md", "share/doc/labsuite/ARCHITECTURE.md", "share/doc/labsuite/docs/README.md",
-        "share/doc/labsuite/docs/runner.md", "share/doc/labsuite/examples/chart_plot.lua"}) {
+        "share/doc/labsuite/README.md", "share/doc/labsuite/ARCHITECTURE.md",
+        "share/doc/labsuite/docs/README.md", "share/doc/labsuite/docs/runner.md",
+        "share/doc/labsuite/examples/chart_plot.lua"}) {
     EXPECT_TRUE(fs::is_regular_file(installed.tree() / file)) << file;
   }
 

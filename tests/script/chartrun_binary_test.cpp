@@ -238,7 +238,8 @@ TEST_F(ChartrunWindow, ASignalEndsTheRunWith128PlusItsNumber) {
     kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code) << labtest::read_file(folder / "err");
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code)
+        << labtest::read_file(folder / "err");
   }
 }
 
