@@ -107,7 +107,7 @@ class HostMemory {
   }
 
   std::unordered_map<std::uint32_t, Block> blocks_;  // the live blocks by number
-  std::uint32_t last_number_ = 0;                     // the newest block's number
+  std::uint32_t last_number_ = 0;                    // the newest block's number
   std::uint64_t live_bytes_ = 0;
   std::size_t bad_frees_ = 0;
   std::size_t refusals_ = 0;
